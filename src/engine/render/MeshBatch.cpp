@@ -1,0 +1,110 @@
+#include "engine/render/MeshBatch.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Program.h"
+
+namespace {
+
+constexpr float kUnitsPerBorderWidth = 0.04f;
+
+/// Sets the item up to be cut at its fill. False when nothing of it shows.
+bool ApplyFill(const MeshRenderer& renderer, const PropertyBlock& overrides, MeshBatch::Item& item) {
+    const std::optional<float> fill = overrides.GetFloat("_Fill");
+    if (!fill) return true;
+    const int axis = std::clamp(static_cast<int>(overrides.GetFloat("_DissolveDirection").value_or(1)), 0, 2);
+    const Mat4 world = renderer.node->WorldMatrix();
+    const Mat4 toFillSpace = renderer.fillSpace ? glm::inverse(renderer.fillSpace->WorldMatrix()) * world : world;
+    item.belowFill = Vec4(0, 0, 0, *fill) - glm::transpose(toFillSpace)[axis];
+
+    const float border = overrides.GetFloat("_Borderwidth").value_or(0) * kUnitsPerBorderWidth;
+    bool shows = false;
+    for (const Mesh::Vertex& vertex : item.part->vertices) {
+        const float below = glm::dot(item.belowFill, Vec4(vertex.position, 1));
+        shows = shows || below > 0;
+        item.key.filled = item.key.filled || below < border;
+    }
+    const Color rim = overrides.GetColor("_Bordercolor").value_or(kWhite);
+    if (item.key.filled) item.key.border = {rim.r, rim.g, rim.b, border};
+    return shows;
+}
+
+}  // namespace
+
+MeshBatch::MeshBatch()
+    : stream_(sizeof(Vertex), {{3, false, offsetof(Vertex, position)},
+                               {3, false, offsetof(Vertex, normal)},
+                               {2, false, offsetof(Vertex, uv)},
+                               {4, true, offsetof(Vertex, color)},
+                               {3, false, offsetof(Vertex, glossMetalFill)}}) {}
+
+void MeshBatch::Collect(MeshRenderer& renderer, const Mat4& view, std::vector<Item>& items) {
+    const Vec3 scale = renderer.node->WorldScale();
+    if (!renderer.mesh || renderer.materials.empty() || std::abs(scale.x * scale.y * scale.z) < 1e-12f) return;
+    const Mat4 toView = view * renderer.node->WorldMatrix();
+    for (size_t part = 0; part < renderer.mesh->parts.size(); ++part) {
+        const size_t slot = std::min(part, renderer.materials.size() - 1);
+        const Material* material = renderer.materials[slot].get();
+        if (!material) continue;
+        const PropertyBlock& overrides = renderer.Overrides(slot);
+        Item item{{.unlit = material->unlit}, &renderer.mesh->parts[part], material, toView};
+        if (!ApplyFill(renderer, overrides, item)) continue;
+        if (material->texture) item.key.texture = &material->texture->Repeating();
+        item.color = overrides.GetColor("_Color").value_or(material->color);
+        item.deepColor = overrides.GetColor("_DeepColor").value_or(material->deepColor.value_or(item.color));
+        if (!material->transparent) item.color.a = item.deepColor.a = 1;
+        items.push_back(item);
+
+        if (material->outlineWidth > 0) {
+            item.key = {.unlit = true, .outline = true};
+            item.color = item.deepColor = material->outlineColor;
+            items.push_back(item);
+        }
+    }
+}
+
+void MeshBatch::Add(const Item& item) {
+    if (item.key != key_) Flush();
+    key_ = item.key;
+
+    const Material& material = *item.material;
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(item.toView)));
+    const Vec4 color = glm::clamp(item.color.Channels(), 0.0f, 1.0f);
+    const Vec4 deep = glm::clamp(item.deepColor.Channels(), 0.0f, 1.0f);
+    // A darkened surface must not keep its full highlight.
+    const float gloss = material.gloss * Clamp01(4 * std::max({deep.r, deep.g, deep.b}));
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.reserve(std::bit_ceil(base + item.part->vertices.size()));
+    for (const Mesh::Vertex& source : item.part->vertices) {
+        const Vec3 normal = Normalized(forNormals * source.normal);
+        Vec3 position = TransformPoint(item.toView, source.position);
+        if (key_.outline) position += normal * material.outlineWidth;
+        const Vec4 own = key_.outline ? Vec4(255) : Vec4(source.color);
+        const Vec4 shade = deep == color ? color : glm::mix(color, deep, Clamp01(0.7f + std::abs(normal.z)));
+        const float below = glm::dot(item.belowFill, Vec4(source.position, 1));
+        vertices_.push_back({position,
+                             normal,
+                             source.uv * material.tiling,
+                             glm::u8vec4(own * shade + 0.5f),
+                             {gloss, material.metal, below}});
+    }
+    const size_t first = indices_.size();
+    for (const uint32_t index : item.part->indices) indices_.push_back(base + index);
+    const bool mirrored = glm::determinant(glm::mat3(item.toView)) < 0;
+    if (mirrored != key_.outline) std::reverse(indices_.begin() + static_cast<ptrdiff_t>(first), indices_.end());
+}
+
+void MeshBatch::Flush() {
+    if (indices_.empty()) return;
+    const std::string features =
+        std::string(key_.texture ? "TEXTURED " : "") + (key_.unlit ? "" : "LIT ") + (key_.filled ? "FILLED" : "");
+    const Program& program = Program::Use("surface", features).Set("projection", projection_);
+    if (key_.filled) program.Set("border", Vec4(key_.border[0], key_.border[1], key_.border[2], key_.border[3]));
+    if (key_.texture) glBindTexture(GL_TEXTURE_2D, key_.texture->Handle());
+    // A mesh that is cut open shows its inside, painted as the cut.
+    key_.filled ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    stream_.Draw(std::as_bytes(std::span(vertices_)), indices_);
+    vertices_.clear();
+    indices_.clear();
+}

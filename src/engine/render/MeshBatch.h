@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VertexStream.h"
+
+/// Gathers mesh parts into one draw call for as long as they share a shader and a texture.
+/// Vertices are placed on the processor: without a GPU that costs no more, and every plate has a mesh of its own.
+class MeshBatch {
+public:
+    /// What cannot change within a draw call.
+    struct Key {
+        const Texture* texture = nullptr;
+        bool unlit = false, filled = false, outline = false;
+        std::array<float, 4> border{};  ///< colour and width of a fill's rim
+        auto operator<=>(const Key&) const = default;
+    };
+    /// One part of one renderer, with its overrides applied.
+    struct Item {
+        Key key;
+        const Mesh::Part* part;
+        const Material* material;
+        Mat4 toView;
+        Color color, deepColor;
+        Vec4 belowFill{0};  ///< dot(belowFill, (vertex, 1)) is how far below the fill a vertex lies
+    };
+
+    MeshBatch();
+    /// Adds the items that draw a renderer as seen through `view`.
+    static void Collect(MeshRenderer& renderer, const Mat4& view, std::vector<Item>& items);
+
+    void SetProjection(const Mat4& projection) { projection_ = projection; }
+    void Add(const Item& item);
+    void Flush();
+
+private:
+    struct Vertex {
+        Vec3 position, normal;
+        Vec2 uv;
+        glm::u8vec4 color;
+        Vec3 glossMetalFill;
+    };
+
+    VertexStream stream_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    Mat4 projection_{1};
+    Key key_;
+};

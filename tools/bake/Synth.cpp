@@ -1,0 +1,165 @@
+#include "bake/Synth.h"
+
+#include <numbers>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Fields.h"
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+constexpr float kHighestPeak = 0.8f;  ///< leaves room for the encoder's overshoot
+
+enum class Timbre { sine, triangle, square, saw, noise, wood, marimba, bell, pluck, piano, pad, bass };
+
+/// One overtone: its pitch and strength against the note's, and how much faster it dies.
+struct Partial {
+    double ratio, gain, damping;
+};
+
+const std::vector<Partial>& PartialsOf(Timbre timbre) {
+    static const std::map<Timbre, std::vector<Partial>> kTimbres{
+        {Timbre::sine, {{1, 1, 1}}},
+        {Timbre::triangle, {{1, 1, 1}, {3, -0.11, 1}, {5, 0.04, 1}}},
+        {Timbre::square, {{1, 1, 1}, {3, 0.33, 1}, {5, 0.2, 1}, {7, 0.14, 1}}},
+        {Timbre::saw, {{1, 1, 1}, {2, 0.5, 1}, {3, 0.33, 1}, {4, 0.25, 1}, {5, 0.2, 1}, {6, 0.16, 1}}},
+        {Timbre::noise, {}},
+        {Timbre::wood, {{1, 1, 1}, {2.57, 0.5, 1.8}, {4.2, 0.3, 3}, {6.8, 0.15, 4}}},
+        {Timbre::marimba, {{1, 1, 1}, {4, 0.3, 4}, {9.9, 0.06, 9}}},
+        {Timbre::bell, {{1, 1, 1}, {2, 0.35, 1.5}, {3.01, 0.2, 2.2}, {5.4, 0.1, 3.5}}},
+        {Timbre::pluck, {{1, 1, 1}, {2, 0.5, 1.7}, {3, 0.3, 2.6}, {4, 0.15, 3.6}, {5, 0.08, 5}}},
+        {Timbre::piano, {{1, 1, 1}, {2, 0.3, 1.6}, {3, 0.08, 2.5}, {7, 0.03, 8}}},
+        {Timbre::pad, {{1, 0.6, 1}, {1.004, 0.4, 1}, {2, 0.15, 1}, {2.995, 0.06, 1}}},
+        {Timbre::bass, {{1, 1, 1}, {2, 0.4, 1.6}, {3, 0.14, 2.5}}}};
+    return kTimbres.at(timbre);
+}
+
+/// Times are seconds.
+struct Voice {
+    Timbre timbre = Timbre::sine;
+    /// One word for each step: "C4", "F#5", a chord "C4+E4", hertz "440", "-" to hold, "." to rest. "|" is ignored.
+    std::string notes = "440";
+    float at = 0, step = 0.1f;
+    int repeat = 1;
+    float slide = 0;  ///< semitones over each note
+    float rise = 0;   ///< semitones for each repeat
+    float gain = 1, attack = 0.003f, decay = 0.15f, release = 0.05f;
+
+    FIELDS(timbre, notes, at, step, repeat, slide, rise, gain, attack, decay, release)
+};
+
+struct Recipe {
+    std::vector<Voice> voices;
+    float loop = 0;        ///< its length, for a sound that loops
+    float room = 0;        ///< share of echo
+    float loudness = -17;  ///< decibels, of the loudest fifth of a second
+
+    FIELDS(voices, loop, room, loudness)
+};
+
+size_t Samples(double seconds) { return static_cast<size_t>(std::llround(seconds * kSampleRate)); }
+
+double Hertz(const std::string& note) {
+    if (const auto hertz = Text::ParseNumber<double>(note)) return *hertz;
+    const size_t letter = note.size() < 2 ? std::string::npos : std::string_view("C D EF G A B").find(note[0]);
+    if (letter == std::string::npos || !std::isdigit(note.back())) throw std::runtime_error(note + " is no note");
+    const int semitone = static_cast<int>(letter) + (note[1] == '#') - (note[1] == 'b') + 12 * (note.back() - '0');
+    return 440 * std::exp2((semitone - 57) / 12.0);
+}
+
+void PlayNote(const Voice& voice, double hertz, double start, double length, Dice& dice, std::vector<float>& mix) {
+    const size_t first = Samples(start), count = Samples(length + voice.release);
+    mix.resize(std::max(mix.size(), first + count));
+    const std::vector<Partial>& partials = PartialsOf(voice.timbre);
+    double phase = 0, low = 0, band = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const double time = static_cast<double>(i) / kSampleRate;
+        const double pitch = hertz * std::exp2(voice.slide / 12 * std::min(time / length, 1.0));
+        phase += kTurn * pitch / kSampleRate;
+        double sample = 0;
+        for (const Partial& partial : partials) {
+            if (pitch * partial.ratio > kSampleRate * 0.45) continue;
+            sample += partial.gain * std::sin(phase * partial.ratio) * std::exp(-time * partial.damping / voice.decay);
+        }
+        if (partials.empty()) {
+            // Noise through a band-pass filter at the note's pitch.
+            const double tuning = 2 * std::sin(kTurn / 2 * std::min(pitch, 7000.0) / kSampleRate);
+            low += tuning * band;
+            band += tuning * (dice.Range(-1.0f, 1.0f) - low - 0.7 * band);
+            sample = 2 * band * std::exp(-time / voice.decay);
+        }
+        const double gate = std::min({time / voice.attack, 1.0, (length + voice.release - time) / voice.release});
+        mix[first + i] += static_cast<float>(sample * gate * voice.gain);
+    }
+}
+
+void PlayVoice(const Voice& voice, Dice& dice, std::vector<float>& mix) {
+    std::vector<std::string> words;
+    std::istringstream stream(voice.notes);
+    for (std::string word; stream >> word;) {
+        if (word != "|") words.push_back(word);
+    }
+    for (int round = 0; round < voice.repeat; ++round) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == "-" || words[i] == ".") continue;
+            size_t steps = 1;
+            while (i + steps < words.size() && words[i + steps] == "-") ++steps;
+            const double start = voice.at + static_cast<double>(round * words.size() + i) * voice.step;
+            for (const std::string& note : Text::Split(words[i], '+')) {
+                PlayNote(voice, Hertz(note) * std::exp2(round * voice.rise / 12.0), start,
+                         static_cast<double>(steps) * voice.step, dice, mix);
+            }
+        }
+    }
+}
+
+void AddRoom(std::vector<float>& mix, float share) {
+    constexpr float kTailSeconds = 0.9f, kFeedback = 0.68f, kDullness = 0.4f;
+    mix.resize(mix.size() + Samples(kTailSeconds));
+    const std::vector<float> dry = mix;
+    for (const size_t delay : {1687, 2053, 2371, 2699}) {
+        std::vector<float> echo(dry.size());
+        float dulled = 0;
+        for (size_t i = delay; i < dry.size(); ++i) {
+            dulled = glm::mix(dry[i - delay] + echo[i - delay] * kFeedback, dulled, kDullness);
+            echo[i] = dulled;
+            const float fade = std::min(static_cast<float>(dry.size() - 1 - i) / (kSampleRate * 0.3f), 1.0f);
+            mix[i] += echo[i] * share / 4 * fade;
+        }
+    }
+}
+
+void Level(std::vector<float>& mix, float loudness) {
+    const size_t window = Samples(0.2);
+    double energy = 0, loudest = 0;
+    float peak = 0;
+    for (size_t i = 0; i < mix.size(); ++i) {
+        energy += mix[i] * mix[i] - (i >= window ? mix[i - window] * mix[i - window] : 0);
+        loudest = std::max(loudest, energy);
+        peak = std::max(peak, std::abs(mix[i]));
+    }
+    if (peak == 0) throw std::runtime_error("the sound is silent");
+    const double level = std::sqrt(loudest / static_cast<double>(window));
+    const float gain = std::min(static_cast<float>(std::pow(10, loudness / 20) / level), kHighestPeak / peak);
+    for (float& sample : mix) sample *= gain;
+}
+
+}  // namespace
+
+std::vector<float> Synthesise(const Json& written) {
+    Recipe recipe;
+    Node noOwner;
+    Fields::Of(recipe).Read(written, noOwner);
+    std::vector<float> mix;
+    Dice dice(1);
+    for (const Voice& voice : recipe.voices) PlayVoice(voice, dice, mix);
+    if (recipe.room > 0) AddRoom(mix, recipe.room);
+    if (const size_t length = Samples(recipe.loop); length > 0) {
+        for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
+        mix.resize(length);
+    }
+    Level(mix, recipe.loudness);
+    return mix;
+}
