@@ -34,9 +34,6 @@ void RunFrames(Display& display) {
 
 int Play(const Options& options) {
     Application& application = Application::Get();
-    Object listener;
-    application.onNotice.Add(&listener,
-                             [](const std::string& notice) { fmt::print(stderr, "unfasten: {}\n", notice); });
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = 1; });
 
     BootGame(options);

@@ -42,6 +42,7 @@ void FrameLoop::Step(double seconds) {
 }
 
 void FrameLoop::Shutdown() {
+    if (!Application::Get().Failure().empty()) return;
     Application::Get().onQuit();
     Prefs::Flush();
     Prefs::Commit();

@@ -8,7 +8,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 /// Runs a frame that lasts so many real seconds, and commits what it flushed to the preferences.
 void Step(double seconds = kFrameSeconds);
 
-/// Tells the game that it is ending, and writes the preferences one last time.
+/// Tells the game that it is ending, and writes the preferences one last time. After a failure it writes nothing.
 void Shutdown();
 
 }  // namespace FrameLoop

@@ -19,7 +19,7 @@ namespace {
 class PrefsTest : public EngineTest {
 protected:
     PrefsTest() {
-        Application::Get().onNotice.Add(&self, [this](const std::string& notice) { notices.push_back(notice); });
+        Application::Get().onNotice.Add(&self, [this](const Notice& notice) { notices.push_back(notice.detail); });
     }
 
     /// Runs `game` on the save in another process. Its answer is the exit status.
@@ -74,6 +74,7 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndThePlayerIsTold) {
     EXPECT_EQ(ReadFile(Scratch() / "prefs.db.unreadable-1"), "older");
     EXPECT_EQ(ReadFile(Scratch() / "prefs.db.unreadable-2"), rubbish);
     EXPECT_THAT(notices, ElementsAre(HasSubstr("unreadable-2")));
+    EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
 TEST_F(PrefsTest, AFailedWriteIsReportedAndTriedAgainAtTheNextFlush) {

@@ -10,6 +10,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
 #include "engine/net/Web.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ Driver::Driver(const Options& options) : size_(options.size) {
         call.insert(call.begin(), method);
     });
     BootGame(options);
+    const Ref<DesktopHost> host = HostBridge::Current().As<DesktopHost>();
+    host->adAnswer = DesktopHost::AdAnswer::finish;
+    host->storeAnswer = DesktopHost::StoreAnswer::ok;
 }
 
 bool Driver::Define(std::initializer_list<std::pair<const std::string, Command>> commands) {

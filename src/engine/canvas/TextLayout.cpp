@@ -12,7 +12,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverLast = U"（《「『“(";
     if (kNeverFirst.find(after) != std::u32string_view::npos || after == U' ') return false;
     if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-    return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+    return before == U' ' || before == U'/' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
 /// Applies a tag to the letters that follow. False when it is no tag that is known.

@@ -6,6 +6,14 @@
 
 enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditional, Other };
 
+/// Something that the player must be told.
+struct Notice {
+    enum class Kind { SaveUnreadable, SaveFailed };
+
+    Kind kind;
+    std::string detail;  ///< where the unreadable file went, or why the write failed
+};
+
 /// The running program and the device under it.
 struct Application {
     static Application& Get();
@@ -16,8 +24,7 @@ struct Application {
 
     Signal<> onQuit;
     Signal<bool> onFocus;
-    /// Something that the player must be told, such as a save that could not be written.
-    Signal<const std::string&> onNotice;
+    Signal<const Notice&> onNotice;
     /// The platform opens the page; a desktop without a listener opens nothing.
     Signal<const std::string&> onOpenUrl;
 

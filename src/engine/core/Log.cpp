@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Immortal.h"
@@ -9,13 +10,14 @@ namespace Log {
 namespace {
 
 struct State {
-    bool enabled = true;
+    std::optional<bool> enabled;
     std::vector<std::function<void(Severity, const std::string&)>> listeners;
 };
 
 void Write(Severity severity, const char* prefix, const std::string& line) {
     for (const auto& listener : Immortal<State>().listeners) listener(severity, line);
-    if (IsEnabled()) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+    if (Immortal<State>().enabled.value_or(severity == Severity::Error))
+        std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void Info(const std::string& line) { Write(Severity::Info, "", line); }
 void Warning(const std::string& line) { Write(Severity::Warning, "warning: ", line); }
 void Error(const std::string& line) { Write(Severity::Error, "error: ", line); }
 
-bool IsEnabled() { return Immortal<State>().enabled; }
+bool IsEnabled() { return Immortal<State>().enabled.value_or(true); }
 void SetEnabled(bool enabled) { Immortal<State>().enabled = enabled; }
 
 void Listen(std::function<void(Severity, const std::string&)> listener) {

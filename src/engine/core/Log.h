@@ -13,6 +13,7 @@ void Info(const std::string& line);
 void Warning(const std::string& line);
 void Error(const std::string& line);
 
+/// On at first; but until the game has decided either way, only errors are printed.
 bool IsEnabled();
 void SetEnabled(bool enabled);
 void Listen(std::function<void(Severity, const std::string&)> listener);

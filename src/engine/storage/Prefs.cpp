@@ -135,8 +135,8 @@ void Open(const fs::path& folder) {
         }
         const fs::path aside = MoveAside(file);
         Load(file);
-        Application::Get().onNotice(
-            "The saved game could not be read, so a new one was started. The old file is kept as " + aside.string());
+        Log::Error("The saved game could not be read. It is kept as " + aside.string());
+        Application::Get().onNotice({Notice::Kind::SaveUnreadable, aside});
     }
 }
 
@@ -169,9 +169,8 @@ void Commit() {
         store.failing = false;
     } catch (const SqlError& error) {
         sqlite3_exec(store.database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        const std::string report = fmt::format("The game could not be saved ({}). It will keep trying.", error.what());
-        Log::Error(report);
-        if (!std::exchange(store.failing, true)) Application::Get().onNotice(report);
+        Log::Error(std::string("The game could not be saved: ") + error.what());
+        if (!std::exchange(store.failing, true)) Application::Get().onNotice({Notice::Kind::SaveFailed, error.what()});
     }
 }
 

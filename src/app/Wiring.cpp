@@ -1,0 +1,11 @@
+#include "app/Wiring.h"
+
+#include "foundation/inventory/ItemController.h"
+#include "platform/analytics/GameTrackEvent.h"
+
+void WireFloors() {
+    ItemController& items = ItemController::instance();
+    items.onTrack.Add(&items, [](const std::string& name, const Json& properties) {
+        properties.is_null() ? GameTrackEvent::TrackEvent(name) : GameTrackEvent::TrackEvent(name, properties);
+    });
+}

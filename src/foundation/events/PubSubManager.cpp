@@ -1,0 +1,69 @@
+#include "foundation/events/PubSubManager.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/core/Logging.h"
+
+namespace {
+
+class PubSubMono : public Component {
+    void OnUpdate() override { Bus().Drain(); }
+};
+
+}  // namespace
+
+PubSubManager::PubSubManager() { AddDrain(); }
+
+void PubSubManager::AddDrain() {
+    const Ref<Node> node = Node::Create("PubSubMono");
+    node->KeepAcrossScenes();
+    node->Add<PubSubMono>();
+}
+
+void PubSubManager::Register(const std::string& msgId, Ref<Object> target,
+                             std::function<void(const Payload&)> callback) {
+    AddSub(msgId, {.target = std::move(target), .Callback0 = std::move(callback)});
+}
+
+void PubSubManager::Register(const std::string& msgId, Ref<Object> target, Action callback) {
+    AddSub(msgId, {.target = std::move(target), .Callback1 = std::move(callback)});
+}
+
+void PubSubManager::AddSub(const std::string& msgId, SubscribeData subscription) {
+    auto& subscriptions = MsgMap[msgId];
+    std::erase_if(subscriptions, [](const auto& other) { return !other->target; });
+    const bool repeated = std::ranges::any_of(subscriptions, [&](const auto& other) {
+        return other->target == subscription.target && !other->Callback0 == !subscription.Callback0;
+    });
+    if (repeated) return LogManager::LogError("相同订阅=====" + msgId);
+    subscriptions.push_back(std::make_shared<SubscribeData>(std::move(subscription)));
+}
+
+void PubSubManager::unRegister(const std::string& msgId, const Ref<Object>& target) {
+    // Only marked, so that a delivery under way sees it too.
+    for (const auto& subscription : MsgMap[msgId]) {
+        if (subscription->target == target) subscription->target = nullptr;
+    }
+}
+
+void PubSubManager::unRegister(const Ref<Object>& target) {
+    for (const auto& [msgId, subscriptions] : MsgMap) unRegister(msgId, target);
+}
+
+void PubSubManager::Publish(std::string msgId, Payload param) {
+    cbList.emplace_back(std::move(msgId), std::move(param));
+}
+
+void PubSubManager::Drain() {
+    while (!cbList.empty()) {
+        const auto [msgId, param] = std::move(cbList.front());
+        cbList.pop_front();
+        Notice(msgId, param);
+    }
+}
+
+void PubSubManager::Notice(const std::string& msgId, const Payload& param) {
+    const std::vector subscriptions = MsgMap[msgId];
+    for (const auto& subscription : subscriptions | std::views::reverse) {
+        if (subscription->target) subscription->Callback0 ? subscription->Callback0(param) : subscription->Callback1();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+
+#include "engine/canvas/Label.h"
+
+/// Turns text ids into text in the current language, and refills registered labels when that changes.
+class LanguageManager : public Component {
+public:
+    static constexpr int kSimplifiedChinese = 0, kTraditionalChinese = 1, kEnglish = 2;
+
+    static inline Ref<LanguageManager> instance;
+
+    /// -1 until the first frame of the first start has ended.
+    static int LanguageId();
+    /// What the device's own language maps to.
+    static int SystemLanguageId();
+    /// Stores the language, refills the labels and publishes "EventId_Language_Update".
+    void SetLanguageId(int id);
+    void SwitchLanguageEvent();
+
+    /// "[n]" in the table is a line break. A missing id logs the table's error and gives the empty text.
+    static std::string GetLanguageTxt(int id);
+
+    /// Fills the label now and after every switch. A second registration replaces the first.
+    void RegisterLabelText(const Ref<Label>& label, int languageKey);
+    void RegisterLabelText(const Ref<Label>& label, Action action);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Task ChooseFirstLanguage();
+
+    static inline int languageId = -1;
+    std::map<int, std::pair<Ref<Label>, Action>> registeredLabelTexts;
+};
+
+/// Replaces "{0}", "{1}" and so on. Anything else in braces stays, so a text from a table can never fail.
+std::string FillIn(const std::string& text, const std::vector<std::string>& values);
+
+/// The text of an id, with its places filled in.
+template <class... Values>
+std::string Localised(int id, const Values&... values) {
+    return FillIn(LanguageManager::GetLanguageTxt(id), {fmt::format("{}", values)...});
+}

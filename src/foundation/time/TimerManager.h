@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/events/PubSubManager.h"
+
+inline namespace TovikGame {
+
+/// Countdown timers on game time. A timer is a method of its owner, and ends with the owner.
+/// Registering the same owner and method again restarts the timer. The newest is ticked first.
+class TimerManager : public Singleton<TimerManager> {
+public:
+    TimerManager();
+
+    template <class Owner>
+    void Register(float delay, Owner* target, void (Owner::*callback)(), bool loop = false) {
+        Add({target, KeyOf(callback), [=] { (target->*callback)(); }, delay, loop});
+    }
+    template <class Owner>
+    void Register(float delay, Owner* target, void (Owner::*callback)(const Payload&), bool loop = false,
+                  Payload param = {}) {
+        Add({target, KeyOf(callback), [=] { (target->*callback)(param); }, delay, loop});
+    }
+
+    void UnRegister(const Ref<Object>& target) { Remove(target, ""); }
+    template <class Method>
+    void UnRegister(const Ref<Object>& target, Method callback) {
+        Remove(target, KeyOf(callback));
+    }
+
+    /// A failing callback ends the tick.
+    void Tick();
+
+private:
+    struct TimerData {
+        Ref<Object> target;
+        std::string method;
+        Action Callback;
+        float Delay;
+        bool Loop;
+        float CurrTime = Delay;
+    };
+
+    template <class Method>
+    static std::string KeyOf(Method method) {
+        return {reinterpret_cast<const char*>(&method), sizeof method};
+    }
+    void Add(TimerData timer);
+    /// Without a method, all of the owner's.
+    void Remove(const Ref<Object>& target, const std::string& method);
+
+    std::vector<std::shared_ptr<TimerData>> List;
+};
+
+}  // namespace TovikGame

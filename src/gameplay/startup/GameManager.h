@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/canvas/Canvas.h"
+#include "foundation/audio/AudioConfig.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/settings/GlobalConfig.h"
+
+/// Starts the game, holds the scene's cameras and canvas, and answers which features are unlocked.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> instance;
+
+    Ref<Node> uiRoot;
+    Ref<Camera> uiCamera, mainCamera;
+    /// The on-screen log viewer, shown only while logging is on.
+    Ref<Node> reporter;
+
+    FIELDS(uiRoot, uiCamera, mainCamera, reporter)
+
+    /// The track that "EventId_ChangeBGMState" starts.
+    std::string CurrentBGM = AudioConfig::BGM;
+
+    /// With `isSlip`, for the level before the player's current one.
+    static bool IsSystemUnlock(SystemUnlockType unlockType, bool isSlip = false);
+    static int GetSystemUnlockLevel(SystemUnlockType unlockType);
+    /// Whether the unlock has been announced to the player.
+    static bool IsSystemUnlockCache(SystemUnlockType unlockType);
+    static void SetSystemUnlockCache(SystemUnlockType unlockType);
+
+    float UICanvasWidth() const { return uiRoot->Size().x; }
+    /// True once start-up has asked for the first screen.
+    bool HasStarted() const { return started; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnChangeBGM(bool on) const;
+
+    Task InitGameIEn();
+    void ReceiveBMS();
+    static void InitController();
+    Task OpenFirstScreen();
+
+    bool started = false;
+};

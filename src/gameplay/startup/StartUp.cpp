@@ -1,0 +1,71 @@
+#include "engine/core/Application.h"
+#include "engine/scene/Scene.h"
+#include "foundation/assets/ResLoader.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/settings/BMSConfig.h"
+#include "foundation/tables/ConfigData.h"
+#include "gameplay/startup/GameManager.h"
+#include "gameplay/startup/StartUpSteps.h"
+#include "platform/analytics/GameTrackEvent.h"
+#include "platform/sdk/AdManager.h"
+#include "platform/sdk/OrvaneSDK.h"
+#include "ui/pages/UIManager.h"
+
+namespace {
+
+void Progress(float share) { Bus().Publish(EventId_Loading_SetProgress, share); }
+
+Task UntilCalledBack(void (*start)(Action)) {
+    const auto done = std::make_shared<bool>();
+    start([done] { *done = true; });
+    co_await Until([done] { return *done; });
+}
+
+}  // namespace
+
+Task GameManager::InitGameIEn() {
+    LogManager::Log("游戏初始化");
+    Progress(0.1f);
+    DataSaveManager::instance().LoadData();
+    Progress(0.2f);
+    co_await UntilCalledBack(ConfigData::Step1);
+    Progress(0.3f);
+    co_await BMSConfigData::RequestBMS();
+    Progress(0.4f);
+    ReceiveBMS();
+    Progress(0.41f);
+    if (BMSConfig::data.IsWhiteScree == 1 && GlobalConfig::AppVersion == "9.9.9") co_return Scene::Load("White");
+
+    co_await StartUpSteps::FetchServerTime();
+    Progress(0.45f);
+    Application::Get().targetFrameRate = 60;
+    OrvaneSDK::instance().Init();
+    Progress(0.5f);
+    co_await Seconds(0.2f);
+    AdManager::instance().Init();
+    GameTrackEvent::Init();
+    Progress(0.6f);
+    InitController();
+    Pages().Init(uiRoot);
+    Progress(0.7f);
+    co_await UntilCalledBack(ResLoader::LoadBoxMaterial);
+    Progress(0.9f);
+
+    StartUpSteps::CopyConstants();
+    StartUpSteps::NoteLaunch();
+    co_await OpenFirstScreen();
+    started = true;
+}
+
+void GameManager::ReceiveBMS() {
+    GlobalConfig::isGM = BMSConfig::data.GM == 1;
+    GlobalConfig::isLog = BMSConfig::data.TLS == 1;
+    Log::SetEnabled(GlobalConfig::isLog);
+    if (reporter) reporter->SetActive(GlobalConfig::isLog);
+    StartUpSteps::OrderLevels();
+}
+
+Task GameManager::OpenFirstScreen() {
+    Progress(1);
+    co_return;
+}

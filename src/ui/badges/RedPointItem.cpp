@@ -1,0 +1,27 @@
+#include "ui/badges/RedPointItem.h"
+
+REGISTER_COMPONENT(RedPointItem);
+REGISTER_COMPONENT(RedPoint_DailyRewardItem);
+
+void RedPointItem::OnCreate() {
+    node->SetActive(false);
+    Bus().Register(RedPoint_Update, this, [this] { onBadge_Update(); });
+    SetPoint({.key = myKey, .id = myID});
+}
+
+void RedPointItem::SetPoint(const RedPoint::Event& msg) {
+    if (msg.key == RedPoint::Key::Not) return;
+    myKey = msg.key;
+    myID = msg.id;
+    onBadge_Update();
+}
+
+void RedPointItem::onBadge_Update() {
+    const RedPoint::Data* item = RedPointController::instance().GetItem(myKey, myID);
+    node->SetActive(item && (!RedPointController::HasChildren(myKey) || item->GetCount() > 0));
+}
+
+void RedPointItem::ShowAndSet(bool visible) {
+    node->SetActive(visible);
+    RedPointController::instance().SetPoint(myKey, visible);
+}

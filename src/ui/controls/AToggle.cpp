@@ -1,0 +1,34 @@
+#include "ui/controls/AToggle.h"
+
+#include "foundation/audio/AudioManager.h"
+
+REGISTER_COMPONENT(AToggle);
+
+void AToggle::OnCreate() {
+    Toggle::OnCreate();
+    if (HideGraphic && graphic) graphic->SetActive(false);
+}
+
+void AToggle::SetClickCallback(Action callback) {
+    resetData();
+    cb = std::move(callback);
+    onValueChanged.Add(this, [this](bool on) { OnClickFunction(on); });
+}
+
+void AToggle::resetData() {
+    cb = nullptr;
+    onValueChanged.Remove(this);
+}
+
+void AToggle::OnClickFunction(bool on) {
+    if (HideGraphic && graphic) graphic->SetActive(on);
+    const bool audible = std::exchange(playSound, true);
+    if (std::exchange(oldIsOn, isOn) == isOn && !RepeatClick) return;
+    if (Sound != ButtonSound::Empty && audible) AudioManager::instance().PlayAudio("Sound/Button");
+    if (const Action callback = cb) callback();
+}
+
+void AToggle::TouchCallback() {
+    playSound = false;
+    isOn ? OnClickFunction(true) : SetIsOn(true);
+}

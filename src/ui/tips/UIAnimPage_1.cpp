@@ -1,0 +1,34 @@
+#include "ui/tips/UIAnimPage_1.h"
+
+#include "engine/tween/Tweens.h"
+#include "ui/controls/AButton.h"
+
+void UIAnimPage_1::InitEvent() {
+    UpdateTranform();
+    std::erase(scaleTrans, nullptr);
+    Child<AButton>("ContinueBtn")->SetClickCallback([this] { seq.IsPlaying() ? seq.Complete() : Close(); });
+}
+
+void UIAnimPage_1::UpdateTranform() {
+    for (const char* path : {"Panel/Title", "Panel/Item1", "Panel/Arraw1", "Panel/Item2", "Panel/Arraw2", "Panel/Item3",
+                             "ContinueBtn/Text (Label)"}) {
+        scaleTrans.push_back(Child(path));
+    }
+}
+
+void UIAnimPage_1::InitView() {
+    constexpr float kPopSeconds = 0.5f, kGapSeconds = 0.1f;
+    for (const Ref<Node>& part : scaleTrans) part->SetLocalScale(0);
+    if (seq.IsActive()) return seq.Restart();
+    seq = Tweens::Sequence(this).Keep();
+    for (const Ref<Node>& part : scaleTrans) {
+        seq.Append(Tweens::Scale(part, 1, kPopSeconds)
+                       .SetEase(Ease::OutBack)
+                       .SetDelay(part == scaleTrans[0] ? 0 : kGapSeconds));
+    }
+}
+
+void UIAnimPage_1::Close() {
+    UIBase::Close();
+    seq.Pause();
+}

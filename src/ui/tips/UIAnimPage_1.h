@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/pages/UIBase.h"
+
+/// The base of the live events' tips pages, whose parts pop in one after another.
+/// A first tap on "ContinueBtn" shows them all, and the next closes the page.
+class UIAnimPage_1 : public UIBase {
+public:
+    void InitEvent() override;
+    void InitView() override;
+    void Close() override;
+
+protected:
+    /// Fills `scaleTrans`.
+    virtual void UpdateTranform();
+
+    std::vector<Ref<Node>> scaleTrans;
+
+private:
+    Tween seq;
+};

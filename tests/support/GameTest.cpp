@@ -1,0 +1,95 @@
+#include "support/GameTest.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/FrameLoop.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Prefs.h"
+#include "gameplay/startup/GameManager.h"
+
+GameTest::~GameTest() { StopService(); }
+
+void GameTest::StopService() {
+    if (service_ > 0) kill(std::exchange(service_, 0), SIGTERM);
+}
+
+void GameTest::Start(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"--save-dir", Scratch() / "save"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    driver = std::make_unique<Driver>(Options::Parse(arguments, Driver::kExtraOptions));
+    for (const auto& [key, text] : records_) Prefs::SetString(key, text);
+    if (!driver->WaitUntil([] { return GameManager::instance && GameManager::instance->HasStarted(); })) {
+        throw std::runtime_error("the game did not start");
+    }
+    // The loading screen takes a moment to leave.
+    driver->Wait(0.5);
+}
+
+void GameTest::StartWithService(const Json& settings, std::vector<std::string> options) {
+    WriteFile(Scratch() / "settings.json", WriteJson(settings));
+    const ShellResult started = Shell(fmt::format(
+        "cd {}; rm -f url; timeout 900 {}/bin/unfasten-service --port 0 --config settings.json >url 2>&1 & echo $!;"
+        "until [ -s url ]; do sleep 0.02; done; cat url",
+        Scratch().string(), BuildFolder().string()));
+    const std::vector<std::string> lines = Text::Split(started.output, '\n');
+    service_ = std::stoi(lines.at(0));
+    options.insert(options.end(), {"--service", lines.at(1)});
+    Start(options);
+}
+
+Json GameTest::Do(const std::string& command) {
+    Json answer = driver->Execute(command);
+    if (answer["ok"] == true) return answer;
+    throw std::runtime_error(
+        fmt::format("{}: {}; {}", command, answer["error"].dump(), driver->Execute("pages").dump()));
+}
+
+void GameTest::Tap(const std::string& path) {
+    const std::string command = "tap " + path;
+    if (!driver->WaitUntil([&] { return driver->Execute(command)["ok"] == true; }, 15)) Do(command);
+    driver->Wait(0.3);
+}
+
+std::string GameTest::TextOf(const std::string& path) const { return FindShown(path)->GetInChildren<Label>()->text; }
+
+std::vector<Json> GameTest::Calls(const std::string& method) {
+    std::vector<Json> found;
+    for (const Json& call : driver->TakeCalls()) {
+        if (call[0] == method) found.emplace_back(call.begin() + 1, call.end());
+    }
+    return found;
+}
+
+std::vector<std::pair<std::string, Json>> GameTest::Tracked() {
+    std::vector<std::pair<std::string, Json>> events;
+    for (const Json& call : driver->TakeCalls()) {
+        if (call[0] == "trackEvent1") events.emplace_back(call[1], Json());
+        if (call[0] == "trackEvent2") events.emplace_back(call[1], Json::parse(call[2].get<std::string>()));
+    }
+    return events;
+}
+
+void GameTest::Session(const std::function<void()>& run) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(run());
+        FrameLoop::Shutdown();
+        Kill();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    records_.clear();
+    EXPECT_EQ(status, 0) << "a session failed";
+}
+
+void GameTest::Kill() {
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    StopService();
+    std::fflush(nullptr);
+    _exit(HasFailure());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "drive/PageCommands.h"
+#include "support/EngineTest.h"
+#include "ui/pages/UIManager.h"
+
+/// The whole game under the driver, on a save of its own. The clock starts on Wednesday 2023-11-15 at noon, UTC.
+class GameTest : public EngineTest {
+protected:
+    /// What the save holds before the game starts; members that are left out keep their defaults.
+    void GiveRecord(const std::string& className, const Json& members) {
+        records_[className + "0"] = WriteJson(members);
+    }
+
+    /// Boots the game, with any of the driver's options, and runs it until start-up has asked for the first screen.
+    void Start(const std::vector<std::string>& options = {});
+    /// Starts against a real local service that answers with these settings.
+    void StartWithService(const Json& settings, std::vector<std::string> options = {});
+
+    /// Runs one of the driver's commands. A failure ends the test.
+    Json Do(const std::string& command);
+    /// Waits until the node at "PAGE/PATH" can be tapped, taps it, and lets the button's lock-out pass.
+    void Tap(const std::string& path);
+    /// The text of the label at or below "PAGE/PATH".
+    std::string TextOf(const std::string& path) const;
+    /// The SDK requests of one method since the last look at the calls, each as its list of arguments.
+    std::vector<Json> Calls(const std::string& method);
+    /// The analytics events since the last look at the calls: each its name and its properties.
+    std::vector<std::pair<std::string, Json>> Tracked();
+
+    /// Plays `run` in a process of its own on this test's save, and quits; so one test can restart the game.
+    /// The test's own process must not have started the game yet.
+    void Session(const std::function<void()>& run);
+    /// Within a session: ends it now, as a kill would.
+    [[noreturn]] void Kill();
+
+    ~GameTest() override;
+
+    std::unique_ptr<Driver> driver;
+
+private:
+    void StopService();
+
+    std::map<std::string, std::string> records_;
+    int service_ = 0;
+};
