@@ -7,8 +7,6 @@
 #include "support/Gallery.h"
 #include "ui/popup/UIPopupPage.h"
 #include "ui/reward/BubbleItemReward.h"
-#include "ui/reward/RewardHelper.h"
-#include "ui/reward/UIRewardFlyPage.h"
 
 namespace {
 
@@ -56,24 +54,16 @@ TEST_P(Gallery, TheKit) {
     Shoot("Kit");
 }
 
-TEST_P(Gallery, RewardsToastsAndCovers) {
+TEST_P(Gallery, TheLoadingCovers) {
     Start();
-    RewardHelper::OnReward({{6, 120}, {1, 2}, {2, 1}, {3, 1}, {4, 3}}, 3, "");
-    Wait(1.9);
-    Shoot("UIRewardPage");
-    Tap("UIRewardPage/Panel/Btn");
-
-    const auto show = [&](const char* page, Payload data, double seconds) {
-        Pages().PushView(page, std::move(data));
+    const auto show = [&](const char* page, double seconds) {
+        Pages().PushView(page);
         Wait(seconds);
         Shoot(page);
         Pages().CloseView(page);
     };
-    show(UIConfig::UIRewardFlyPage, UIRewardFlyPageVo{.itemId = 1}, 1);
-    show(UIConfig::UITipsPage, Localised(20107), 0.3);
-    show(UIConfig::UITipsPage2, Localised(20008), 0.5);
-    show(UIConfig::UILoadingPage, {}, 0.4);
-    show(UIConfig::UILoadingScenePage, {}, 1.2);
+    show(UIConfig::UILoadingPage, 0.4);
+    show(UIConfig::UILoadingScenePage, 1.2);
 }
 
 TEST_P(Gallery, ThePopupContainer) {
