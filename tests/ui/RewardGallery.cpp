@@ -65,6 +65,29 @@ TEST_P(Gallery, TheFlyAndTheToasts) {
     Shoot("UITipsPage2");
 }
 
+TEST_P(Gallery, TheChests) {
+    Start();
+    Make(R"(
+        use: page
+        children:
+          Backdrop: {stretch: 0, Image: {solid: true, color: $ink}}
+          Chests:
+            size: [700, 1200]
+            LayoutGroup: {kind: Grid, columns: 2, spacing: [30, 0]}
+            children:
+              Wood: {use: image, sprite: Reward/chest_wood, size: 300}
+              WoodOpen: {use: image, sprite: Reward/chest_wood_open, size: 300}
+              Blue: {use: image, sprite: Reward/chest_blue, size: 300}
+              BlueOpen: {use: image, sprite: Reward/chest_blue_open, size: 300}
+              Purple: {use: image, sprite: Reward/chest_purple, size: 300}
+              PurpleOpen: {use: image, sprite: Reward/chest_purple_open, size: 300}
+              Gold: {use: image, sprite: Reward/chest_gold, size: 300}
+              GoldOpen: {use: image, sprite: Reward/chest_gold_open, size: 300})",
+         GameManager::instance->uiRoot);
+    Wait(0.2);
+    Shoot("KitChests");
+}
+
 class SampleTips : public UIAnimPage_1 {};
 REGISTER_COMPONENT(SampleTips);
 
