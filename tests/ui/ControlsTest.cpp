@@ -7,6 +7,7 @@
 #include "ui/controls/AItemList.h"
 #include "ui/controls/AText.h"
 #include "ui/controls/AToggle.h"
+#include "ui/controls/AVirtualScrollView.h"
 
 namespace {
 
@@ -184,3 +185,34 @@ TEST_F(Controls, AnItemListPoolsItsViewsAndTapsThemWithTheirItem) {
 }
 
 }  // namespace
+
+TEST_F(Controls, AVirtualListKeepsOnlyTheViewsInSightAndRecyclesThemAsItScrolls) {
+    const Ref<Node> root = MakeOnCanvas(R"(
+        children:
+          Template: {active: false, size: [600, 100], Word: {}}
+          List:
+            size: [600, 500]
+            AVirtualScrollView: {content: Viewport/Content, ItemRenderer: ../Template}
+            children:
+              Viewport:
+                stretch: 0
+                children: {Content: {anchors: [0, 1, 1, 1], pivot: [0.5, 1], LayoutGroup: {kind: Column}}})");
+    const Ref<AVirtualScrollView> list = root->Find("List")->Get<AVirtualScrollView>();
+    std::vector<Payload> words;
+    for (int i = 0; i < 100; ++i) words.emplace_back(std::to_string(i));
+    list->RefreshData(words);
+    Frames();
+    const Ref<Node> content = root->Find("List/Viewport/Content");
+    EXPECT_EQ(content->ChildCount(), 6);
+    EXPECT_FLOAT_EQ(content->Size().y, 10000);
+
+    list->SetOffset({0, 2550});
+    Wait(0.1);
+    const float top = Canvas::ScreenRect(*root->Find("List")).max.y;
+    std::map<std::string, float> shown;
+    for (const Ref<Node>& view : content->Children()) shown[view->name] = top - Canvas::ScreenRect(*view).max.y;
+    EXPECT_EQ(shown.size(), 6U);
+    ASSERT_TRUE(shown.contains("25"));
+    EXPECT_NEAR(shown["25"], -50, 0.01f);  // half of it scrolled out of sight
+    EXPECT_TRUE(shown.contains("30"));
+}
