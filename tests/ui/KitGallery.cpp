@@ -1,6 +1,8 @@
 #include "engine/canvas/CountdownLabel.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "foundation/assets/ResLoader.h"
+#include "foundation/inventory/ItemController.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
 #include "platform/sdk/OrvaneSDK.h"
@@ -12,6 +14,7 @@ namespace {
 
 TEST_P(Gallery, TheKit) {
     Start();
+    ItemController::instance().AddItem(ItemId::Nutsert, 1284);
     const Ref<Node> page = Make(R"(
         use: popup
         title: 20007
@@ -49,9 +52,15 @@ TEST_P(Gallery, TheKit) {
               Go: {use: button, id: 20012, pos: [0, -455], size: [420, 128]})",
                                 GameManager::instance->uiRoot);
     page->GetInChildren<CountdownLabel>()->StartCountdown(Clock::UnixSeconds() + 1'141'500);
+    // A button held down shows how it sinks.
+    Frames();
+    Input::Press(0, Canvas::ScreenRect(*page->FindByName("Buy")).Center());
+    Frames(2);
     page->GetInChildren<BubbleItemReward>(true)->Play({{6, 50}, {2, 1}}, page->FindByName("Bubble")->Position());
     Wait(1);
     Shoot("Kit");
+    Input::Release(0, {0, 0});
+    Frames();
 }
 
 TEST_P(Gallery, TheLoadingCovers) {
