@@ -2,6 +2,7 @@
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
 #include "support/Gallery.h"
+#include "ui/SampleTips.h"
 #include "ui/reward/RewardHelper.h"
 #include "ui/reward/UIRewardFlyPage.h"
 #include "ui/tips/UIAnimPage_1.h"
@@ -88,23 +89,13 @@ TEST_P(Gallery, TheChests) {
     Shoot("KitChests");
 }
 
-class SampleTips : public UIAnimPage_1 {};
-REGISTER_COMPONENT(SampleTips);
+class SampleTipsPage : public UIAnimPage_1 {};
+REGISTER_COMPONENT(SampleTipsPage);
 
 TEST_P(Gallery, ATipsPage) {
     Start();
-    const Ref<Node> page = Make(R"(
-        use: tips-page
-        title: 20007
-        first: 20202
-        second: 20203
-        third: 20204
-        picture1: PropItem/reward_hole
-        picture2: PropItem/reward_hammer
-        picture3: PropItem/reward_broom
-        SampleTips: {})",
-                                GameManager::instance->uiRoot);
-    page->Get<SampleTips>()->InitView();
+    const Ref<Node> page = Make(SampleTips("SampleTipsPage"), GameManager::instance->uiRoot);
+    page->Get<SampleTipsPage>()->InitView();
     Wait(1.5);
     Shoot("TipsPopping");
     Wait(3);

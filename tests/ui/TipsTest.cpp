@@ -2,6 +2,7 @@
 #include "engine/canvas/Label.h"
 #include "gameplay/startup/GameManager.h"
 #include "support/GameTest.h"
+#include "ui/SampleTips.h"
 #include "ui/tips/UIAnimPage_1.h"
 
 namespace {
@@ -62,14 +63,7 @@ REGISTER_COMPONENT(TipsUnderTest);
 TEST_F(Tips, TheFirstTapOnContinueShowsEveryPartAndTheNextCloses) {
     constexpr int kId = 9100;
     Pages().UIController.Register({kId, "TipsUnderTest", "", PopupType::None, LayerType::Panel});
-    const Ref<Node> page = Make(R"(
-        use: tips-page
-        title: 20007
-        first: 20202
-        second: 20203
-        third: 20204
-        TipsUnderTest: {})",
-                                GameManager::instance->uiRoot);
+    const Ref<Node> page = Make(SampleTips("TipsUnderTest"), GameManager::instance->uiRoot);
     const Ref<TipsUnderTest> tips = page->Get<TipsUnderTest>();
     tips->UiData = Pages().UIController.GetUIData(kId);
     tips->InitView();
