@@ -60,6 +60,7 @@ TEST_P(Gallery, TheFlyAndTheToasts) {
     Do("until UITipsPage");
     Wait(0.3);
     Shoot("UITipsPage");
+    Wait(0.8);
     Pages().PushView(UIConfig::UITipsPage2, Localised(20008));
     Do("until UITipsPage2");
     Wait(0.5);

@@ -164,4 +164,18 @@ TEST_F(Widgets, BurstCoinsFlyOffOneByOneAndAllGoHomeAfterTheLast) {
     }
 }
 
+TEST_F(Widgets, ACoinBurstSpreadsItsCoinsBeforeTheyFly) {
+    const Ref<Node> node = Place("{use: coin-burst}");
+    const Vec3 target = node->Position() + Vec3(0, 4, 0);
+    node->Get<CoinAniItem2>()->StartAni(target);
+    EXPECT_TRUE(node->IsActive());
+    Wait(0.65);
+    for (const Ref<Node>& coin : node->Children()) EXPECT_GT(glm::length(coin->LocalPosition()), 100);
+    Wait(0.75);
+    for (const Ref<Node>& coin : node->Children()) {
+        EXPECT_FALSE(coin->IsActive());
+        EXPECT_EQ(coin->LocalPosition(), Vec3(0));
+    }
+}
+
 }  // namespace
