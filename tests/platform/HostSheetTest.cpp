@@ -95,6 +95,15 @@ TEST_F(HostSheetTest, SheetsAskedForTogetherComeOneAfterAnotherAndTheBackKeyAnsw
     EXPECT_EQ(Do("pages")["pages"], Json::array());
 }
 
+TEST_F(HostSheetTest, ASheetLeavesWithTheHostThatShowedIt) {
+    OrvaneSDK::instance().ShowInterstitial();
+    OrvaneSDK::instance().ShowInterstitial();
+    Do("until HostSheet");
+    HostBridge::SetHost(nullptr);
+    Wait(0.2);
+    EXPECT_FALSE(HostSheet::Shown());
+}
+
 TEST_F(HostSheetTest, TheDriverSetsTheAnswersAndListsTheRequestsSinceItLastLooked) {
     for (const char* wrong : {"host ad ok", "host store finish", "host", "host video finish"}) {
         SCOPED_TRACE(wrong);
