@@ -77,8 +77,10 @@ struct Voice {
     float jitter = 0;   ///< the most that a note starts late, by chance, so that repeats sound played by hand
     float scatter = 0;  ///< the most semitones that a note strays, by chance, either way
     float gain = 1, attack = 0.003f, decay = 0.15f, release = 0.05f;
+    /// Shares of the gain for the steps in turn, over and over: the stresses of a bar.
+    std::vector<float> accent{1};
 
-    FIELDS(timbre, notes, at, step, repeat, slide, rise, jitter, scatter, gain, attack, decay, release)
+    FIELDS(timbre, notes, at, step, repeat, slide, rise, jitter, scatter, gain, attack, decay, release, accent)
 };
 
 struct Recipe {
@@ -98,8 +100,14 @@ double Hertz(const std::string& note) {
     return 440 * std::exp2((semitone - 57) / 12.0);
 }
 
-void PlayNote(const Voice& voice, double hertz, double start, double length, Dice& dice, std::vector<float>& mix) {
-    const size_t first = Samples(start), count = Samples(length + voice.release);
+/// One note of a voice, in hertz and seconds.
+struct Note {
+    double hertz, start, length, gain;
+};
+
+void PlayNote(const Voice& voice, const Note& note, Dice& dice, std::vector<float>& mix) {
+    const double hertz = note.hertz, length = note.length;
+    const size_t first = Samples(note.start), count = Samples(length + voice.release);
     mix.resize(std::max(mix.size(), first + count));
     const std::vector<Partial>& partials = PartialsOf(voice.timbre);
     double phase = 0, low = 0, band = 0;
@@ -120,7 +128,7 @@ void PlayNote(const Voice& voice, double hertz, double start, double length, Dic
             sample = 2 * band * std::exp(-time / voice.decay);
         }
         const double gate = std::min({time / voice.attack, 1.0, (length + voice.release - time) / voice.release});
-        mix[first + i] += static_cast<float>(sample * gate * voice.gain);
+        mix[first + i] += static_cast<float>(sample * gate * note.gain);
     }
 }
 
@@ -138,9 +146,11 @@ void PlayVoice(const Voice& voice, Dice& dice, std::vector<float>& mix) {
             const double start =
                 voice.at + static_cast<double>(round * words.size() + i) * voice.step + dice.Range(0.0f, voice.jitter);
             const double bend = round * voice.rise + dice.Range(-voice.scatter, voice.scatter);
-            for (const std::string& note : Text::Split(words[i], '+')) {
-                PlayNote(voice, Hertz(note) * std::exp2(bend / 12), start, static_cast<double>(steps) * voice.step,
-                         dice, mix);
+            const double gain = voice.gain * (voice.accent.empty() ? 1 : voice.accent[i % voice.accent.size()]);
+            for (const std::string& name : Text::Split(words[i], '+')) {
+                const Note note{Hertz(name) * std::exp2(bend / 12), start, static_cast<double>(steps) * voice.step,
+                                gain};
+                PlayNote(voice, note, dice, mix);
             }
         }
     }

@@ -8,7 +8,7 @@
 constexpr int kSampleRate = 44100;
 /// Part of every sound's recipe in the bake's ledger: raise it whenever the synthesiser changes what a recipe makes, so
 /// that the next bake makes every sound again.
-constexpr int kSynthVersion = 2;
+constexpr int kSynthVersion = 3;
 
 /// The mono samples of a sound recipe, at even loudness and below full scale. A loop's tails wrap round to its start.
 std::vector<float> Synthesise(const Json& recipe);
