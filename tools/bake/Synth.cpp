@@ -35,7 +35,7 @@ struct Partial {
     double ratio, gain, damping;
 };
 
-/// Many even harmonics: a buzz, which a low slide makes a creak.
+/// Every harmonic, each a little weaker: a buzz, which a low slide makes a creak.
 std::vector<Partial> Pulse() {
     constexpr int kHarmonics = 24;
     std::vector<Partial> partials;

@@ -1,5 +1,7 @@
 #include "bake/SynthMix.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -106,7 +108,12 @@ void FadeEdges(std::vector<float>& mix) {
 void Level(std::vector<float>& mix, float loudness) {
     const float peak = Peak(mix);
     if (peak == 0) throw std::runtime_error("the sound is silent");
-    const double gain = std::pow(10, (loudness - Loudness(mix)) / 20);
-    const float scale = std::min(static_cast<float>(gain), kHighestPeak / peak);
+    constexpr double kShortfall = 2;  ///< decibels under its loudness that a sound may stay, to spare its peak
+    const double gain = std::pow(10, (loudness - Loudness(mix)) / 20), room = kHighestPeak / peak;
+    if (gain > room * std::pow(10, kShortfall / 20)) {
+        throw std::runtime_error(fmt::format(
+            "its peaks keep it {:.1f} dB under its loudness: soften its sharpest voice", 20 * std::log10(gain / room)));
+    }
+    const auto scale = static_cast<float>(std::min(gain, room));
     for (float& sample : mix) sample *= scale;
 }
