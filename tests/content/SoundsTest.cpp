@@ -60,27 +60,30 @@ float LargeStep(std::span<const float> samples) {
     return *at;
 }
 
-/// What a player would hear amiss in a clip: one line for each fault.
-std::vector<std::string> FaultsOf(std::span<const float> samples, bool music) {
-    std::vector<std::string> faults;
-    const double loudness = Loudness(samples);
-    if (samples.empty() || Peak(samples) < kEdge) return {"silent"};
+using Faults = std::vector<std::string>;
+
+void CheckLevel(std::span<const float> samples, bool music, Faults& faults) {
     if (Peak(samples) >= kFullScale) faults.push_back(fmt::format("clipped: its peak is {:.3f}", Peak(samples)));
-    const double quietest = music ? kMusicQuietest : kEffectsQuietest,
+    const double loudness = Loudness(samples), quietest = music ? kMusicQuietest : kEffectsQuietest,
                  loudest = music ? kMusicLoudest : kEffectsLoudest;
     if (loudness < quietest || loudness > loudest) {
         faults.push_back(fmt::format("uneven: {:.1f} dB, not within {} to {}", loudness, quietest, loudest));
     }
-    if (music) {
-        const double seconds = static_cast<double>(samples.size()) / kSampleRate;
-        if (seconds < kShortestMusic) faults.push_back(fmt::format("short: {:.1f} s", seconds));
-        const float seam = std::abs(samples.front() - samples.back()), ordinary = LargeStep(samples);
-        if (seam > ordinary) faults.push_back(fmt::format("a jump at the seam: {:.4f} against {:.4f}", seam, ordinary));
-        const size_t window = std::min(Samples(kSeamSeconds), samples.size());
-        const double change = Decibels(Rms(samples.first(window))) - Decibels(Rms(samples.last(window)));
-        if (std::abs(change) > kSeamLevelJump) faults.push_back(fmt::format("a step at the seam: {:.1f} dB", change));
-        return faults;
-    }
+}
+
+/// A loop runs from its last sample on into its first as if there were no end.
+void CheckSeam(std::span<const float> samples, Faults& faults) {
+    const double seconds = static_cast<double>(samples.size()) / kSampleRate;
+    if (seconds < kShortestMusic) faults.push_back(fmt::format("short: {:.1f} s", seconds));
+    const float seam = std::abs(samples.front() - samples.back()), ordinary = LargeStep(samples);
+    if (seam > ordinary) faults.push_back(fmt::format("a jump at the seam: {:.4f} against {:.4f}", seam, ordinary));
+    const size_t window = std::min(Samples(kSeamSeconds), samples.size());
+    const double change = Decibels(Rms(samples.first(window))) - Decibels(Rms(samples.last(window)));
+    if (std::abs(change) > kSeamLevelJump) faults.push_back(fmt::format("a step at the seam: {:.1f} dB", change));
+}
+
+/// A one-shot rises from silence and has died away by its end.
+void CheckEdges(std::span<const float> samples, Faults& faults) {
     const size_t edge = std::min(Samples(kEdgeSeconds), samples.size());
     if (std::abs(samples.front()) > kEdge || Peak(samples.first(edge)) > Peak(samples) / 4) {
         faults.push_back("a click at the start");
@@ -89,6 +92,18 @@ std::vector<std::string> FaultsOf(std::span<const float> samples, bool music) {
     if (std::abs(samples.back()) > kEdge ||
         Decibels(Rms(samples.last(end))) > Decibels(LoudestRms(samples, kEndSeconds)) + kFadedOut) {
         faults.push_back("a click at the end");
+    }
+}
+
+/// What a player would hear amiss in a clip: one line for each fault.
+Faults FaultsOf(std::span<const float> samples, bool music) {
+    if (samples.empty() || Peak(samples) < kEdge) return {"silent"};
+    Faults faults;
+    CheckLevel(samples, music, faults);
+    if (music) {
+        CheckSeam(samples, faults);
+    } else {
+        CheckEdges(samples, faults);
     }
     return faults;
 }
@@ -118,12 +133,15 @@ std::vector<float> Tone(double seconds, float level) {
     return samples;
 }
 
-/// A steady tone of whole periods, `phase` turns on at the start, so that it runs on seamlessly into its start.
+constexpr size_t kPeriod = 100;  ///< samples, of the loop's tone
+
+/// A steady tone that starts `phase` turns into its wave. Whole seconds hold whole periods, so it runs on seamlessly
+/// from its end into its start.
 std::vector<float> Loop(double seconds, float level, double phase = 0.25) {
-    constexpr double kPeriods = 100;  ///< samples
     std::vector<float> samples(Samples(seconds));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>(level * std::sin(2 * std::numbers::pi * (i / kPeriods + phase)));
+        const double turns = static_cast<double>(i) / kPeriod + phase;
+        samples[i] = static_cast<float>(level * std::sin(2 * std::numbers::pi * turns));
     }
     return samples;
 }
@@ -151,7 +169,7 @@ TEST(Sounds, TheChecksFindEachFault) {
     cases.push_back({"a click at the end", {tone.begin(), tone.end() - Samples(0.1)}});
     // Swells in, then stops dead on a zero crossing: the last sample is quiet, and still it clicks.
     std::vector<float> stopped = Loop(0.5, kFine, 0);
-    stopped.resize(stopped.size() / 100 * 100 + 1);
+    stopped.resize(stopped.size() / kPeriod * kPeriod + 1);
     const size_t half = stopped.size() / 2;
     for (size_t i = 0; i < half; ++i) {
         stopped[i] *= static_cast<float>(std::pow(std::sin(std::numbers::pi / 2 * static_cast<double>(i) / half), 2));
@@ -159,7 +177,7 @@ TEST(Sounds, TheChecksFindEachFault) {
     cases.push_back({"a click at the end", stopped});
     // Half a period short: the tone breaks off at the wrap.
     std::vector<float> broken = Loop(31, kFineMusic);
-    broken.resize(broken.size() - 50);
+    broken.resize(broken.size() - kPeriod / 2);
     cases.push_back({"a jump at the seam", broken, true});
     // A start without the tails that the end carries on into it.
     std::vector<float> bare = Loop(31, kFineMusic);
@@ -167,7 +185,7 @@ TEST(Sounds, TheChecksFindEachFault) {
     cases.push_back({"a step at the seam", bare, true});
 
     for (const Case& each : cases) {
-        const std::vector<std::string> faults = FaultsOf(each.samples, each.music);
+        const Faults faults = FaultsOf(each.samples, each.music);
         if (each.fault.empty()) {
             EXPECT_THAT(faults, IsEmpty());
         } else {
