@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     Payload() = default;
     Payload(std::nullptr_t) {}
     Payload(const char* text) : value_(std::string(text)) {}
+    Payload(std::string_view text) : value_(std::string(text)) {}
     template <class T>
     Payload(T value) : value_(std::move(value)) {}
 
