@@ -148,7 +148,8 @@ TEST_F(EventBus, PayloadsKeepTheirTypeAndTextIsAlwaysAString) {
     Frames();
 
     ASSERT_EQ(got.size(), 3U);
-    EXPECT_EQ(got[0].As<std::string>(), "ke");
+    EXPECT_EQ(got[0].Or("none"), "ke");
+    EXPECT_EQ(got[1].Or("none"), "none");
     EXPECT_EQ(got[1].Or(0), 7);
     EXPECT_EQ(got[1].Or(0.5f), 0.5f);
     EXPECT_TRUE(got[2].IsEmpty());

@@ -8,7 +8,6 @@
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -35,6 +35,8 @@ public:
     T Or(T fallback) const {
         return Is<T>() ? As<T>() : fallback;
     }
+    /// Text is held as a std::string, so a fallback in quotes reads it as one.
+    std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
 
 private:
     std::any value_;
