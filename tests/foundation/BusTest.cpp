@@ -153,7 +153,9 @@ TEST_F(EventBus, PayloadsKeepTheirTypeAndTextIsAlwaysAString) {
     EXPECT_EQ(got[1].Or(0), 7);
     EXPECT_EQ(got[1].Or(0.5f), 0.5f);
     EXPECT_TRUE(got[2].IsEmpty());
-    EXPECT_THROW(got[2].As<int>(), std::bad_any_cast);
+    EXPECT_THAT([&] { got[1].As<std::string>(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("The payload holds int, not ")));
+    EXPECT_THROW(got[2].As<int>(), std::runtime_error);
 }
 
 TEST_F(EventBus, RequestsAreAnsweredByTheFirstHandlerOfTheirId) {

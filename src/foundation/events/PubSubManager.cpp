@@ -1,5 +1,6 @@
 #include "foundation/events/PubSubManager.h"
 
+#include "engine/core/Names.h"
 #include "engine/scene/Node.h"
 #include "foundation/core/Logging.h"
 
@@ -10,6 +11,11 @@ class PubSubMono : public Component {
 };
 
 }  // namespace
+
+void Payload::ThrowWrongType(const std::type_info& wanted) const {
+    const std::string held = IsEmpty() ? "nothing" : TypeName(value_.type());
+    throw std::runtime_error("The payload holds " + held + ", not " + TypeName(wanted));
+}
 
 PubSubManager::PubSubManager() { AddDrain(); }
 

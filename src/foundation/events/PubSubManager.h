@@ -26,10 +26,11 @@ public:
     bool Is() const {
         return value_.type() == typeid(T);
     }
-    /// Throws when it holds another type.
+    /// Throws, naming both types, when it holds another type.
     template <class T>
     const T& As() const {
-        return std::any_cast<const T&>(value_);
+        if (!Is<T>()) ThrowWrongType(typeid(T));
+        return *std::any_cast<T>(&value_);
     }
     template <class T>
     T Or(T fallback) const {
@@ -39,6 +40,8 @@ public:
     std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
 
 private:
+    [[noreturn]] void ThrowWrongType(const std::type_info& wanted) const;
+
     std::any value_;
 };
 
