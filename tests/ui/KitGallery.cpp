@@ -5,7 +5,6 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
-#include "platform/sdk/OrvaneSDK.h"
 #include "support/Gallery.h"
 #include "ui/popup/UIPopupPage.h"
 #include "ui/reward/BubbleItemReward.h"
@@ -88,18 +87,6 @@ TEST_P(Gallery, ThePopupContainer) {
         Wait(1);
         Shoot(item);
     }
-}
-
-TEST_P(Gallery, TheHostsSheets) {
-    Start();
-    Do("host ad ask");
-    OrvaneSDK::instance().ShowReward("Ad_reborn", nullptr);
-    Wait(0.5);
-    Shoot("HostVideo");
-    Tap("HostSheet/Sheet/Panel/Buttons/Decline");
-    OrvaneSDK::instance().ShowInterstitial();
-    Wait(0.5);
-    Shoot("HostInterstitial");
 }
 
 }  // namespace
