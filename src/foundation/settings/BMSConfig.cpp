@@ -8,7 +8,10 @@
 namespace {
 
 constexpr float kTimeoutSeconds = 8;
+/// The answer is a few kilobytes even with a long level order; a longer one is taken for a failure.
+constexpr size_t kMostAnswerBytes = 256 << 10;
 
+/// The lists that are read by index, up to the length of their defaults. A shorter one keeps its default.
 void RestoreShortLists(BMSConfigData& record) {
     const BMSConfigData defaults;
     const auto restore = [&](auto... list) {
@@ -16,7 +19,7 @@ void RestoreShortLists(BMSConfigData& record) {
     };
     using Data = BMSConfigData;
     restore(&Data::SHAKE_INFO, &Data::REVIEW, &Data::SYSTEM_LEVEL, &Data::INTER_INFO, &Data::FOCUS_INFO,
-            &Data::TRANSPARENT, &Data::PUZZLE, &Data::SPECIAL_SCREWS);
+            &Data::TRANSPARENT, &Data::PUZZLE);
 }
 
 void NoteFailure() {
@@ -26,7 +29,7 @@ void NoteFailure() {
 
 Task Fetch(float timeoutSeconds) {
     const std::string url = ADURLRequest(GlobalConfig::AppID, GlobalConfig::AppVersion).ToURLString();
-    const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds});
+    const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .mostBytes = kMostAnswerBytes});
     if (response.ok) {
         LogManager::Log("BMS=>" + response.body);
         BMSConfig::isReceiveBms = true;
