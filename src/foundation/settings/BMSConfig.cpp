@@ -29,7 +29,8 @@ void NoteFailure() {
 
 Task Fetch(float timeoutSeconds) {
     const std::string url = ADURLRequest(GlobalConfig::AppID, GlobalConfig::AppVersion).ToURLString();
-    const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .mostBytes = kMostAnswerBytes});
+    const Web::Response response =
+        co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .mostBytes = kMostAnswerBytes});
     if (response.ok) {
         LogManager::Log("BMS=>" + response.body);
         BMSConfig::isReceiveBms = true;

@@ -30,8 +30,10 @@ void Game_GlobalCfg::ValidateTable(const std::vector<Game_GlobalCfg>& rows) {
     // The remote lists are read by index up to the length of their defaults.
     const BMSConfigData remote;
     const std::initializer_list<std::pair<int, size_t>> integerRows{
-        {kPassBankRow, kPassBankValues},    {2, 0}, {3, remote.PUZZLE.size()},     {4, remote.INTER_INFO.size()},
-        {5, remote.REVIEW.size()}, {6, remote.SYSTEM_LEVEL.size()}, {7, remote.TRANSPARENT.size()}};
+        {kPassBankRow, kPassBankValues}, {2, 0},
+        {3, remote.PUZZLE.size()},       {4, remote.INTER_INFO.size()},
+        {5, remote.REVIEW.size()},       {6, remote.SYSTEM_LEVEL.size()},
+        {7, remote.TRANSPARENT.size()}};
     for (const auto& [id, count] : integerRows) RequireIn(RowOf(rows, id).d1, count, id, "d1");
     constexpr int kFocusRow = 8;
     RequireIn(RowOf(rows, kFocusRow).d2, remote.FOCUS_INFO.size(), kFocusRow, "d2");

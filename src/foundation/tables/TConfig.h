@@ -42,6 +42,7 @@ public:
     /// Takes the rows and maps their ids. Throws for a repeated id.
     void InitMap(std::vector<T> map) {
         configDataAdapter = std::move(map);
+        mapped = true;
         dict.clear();
         allList.clear();
         allNoSortList.clear();
@@ -53,10 +54,10 @@ public:
         }
     }
 
-    /// By the id that the row had in the file, even after start-up renumbers it.
+    /// By the id that the row had in the file, even after start-up renumbers it. Silent while nothing is loaded.
     Checked<T> GetById(int id, bool showTip = true) const {
         if (const auto found = dict.find(id); found != dict.end()) return found->second;
-        if (showTip) LogManager::LogError(fmt::format("{} 不存在当前 id:{}", TypeName(typeid(T)), id));
+        if (showTip && mapped) LogManager::LogError(fmt::format("{} 不存在当前 id:{}", TypeName(typeid(T)), id));
         return nullptr;
     }
     /// Sorted by the ids that the rows have when this is first asked, ties in file order. The list is kept.
@@ -72,7 +73,8 @@ public:
     const std::vector<T>& list() const { return configDataAdapter; }
     /// Nothing for a place beyond the rows.
     Checked<T> GetByIndex(int index) {
-        return index >= 0 && static_cast<size_t>(index) < configDataAdapter.size() ? &configDataAdapter[index] : nullptr;
+        return index >= 0 && static_cast<size_t>(index) < configDataAdapter.size() ? &configDataAdapter[index]
+                                                                                   : nullptr;
     }
     /// The first registration of a key holds.
     void MapByString(const std::string& key, int index) { dict2.emplace(key, index); }
@@ -83,6 +85,7 @@ public:
 
 private:
     std::vector<T> configDataAdapter;
+    bool mapped = false;
     std::unordered_map<int, T*> dict;
     std::unordered_map<std::string, int> dict2;
     std::vector<Checked<T>> allList, allNoSortList;
