@@ -22,6 +22,18 @@ void RestoreShortLists(BMSConfigData& record) {
             &Data::TRANSPARENT, &Data::PUZZLE);
 }
 
+/// An answer nested too deeply is taken for a failed request, as one too long is. One that is not JSON was answered.
+bool IsTooDeep(const std::string& body) {
+    try {
+        ParseJson(body);
+    } catch (const Json::parse_error&) {
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+    return false;
+}
+
 void NoteFailure() {
     LogManager::Log("获取BMS失败");
     BMSConfig::isReceiveTimeOut = true;
@@ -29,8 +41,9 @@ void NoteFailure() {
 
 Task Fetch(float timeoutSeconds) {
     const std::string url = ADURLRequest(GlobalConfig::AppID, GlobalConfig::AppVersion).ToURLString();
-    const Web::Response response =
+    Web::Response response =
         co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .mostBytes = kMostAnswerBytes});
+    if (response.ok && IsTooDeep(response.body)) response = {.error = "the answer is nested too deeply"};
     if (response.ok) {
         LogManager::Log("BMS=>" + response.body);
         BMSConfig::isReceiveBms = true;

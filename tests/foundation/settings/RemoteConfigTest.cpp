@@ -56,12 +56,21 @@ TEST_F(RemoteConfig, ARemoteValueIsUsedWhereItIsLongEnoughForItsReaders) {
     EXPECT_THAT(GlobalConfig::PuzzleConfig(), ElementsAre(60, 10, 2));
 }
 
-/// Answers that must count as a failed request.
-class UnfitAnswer : public GameTest, public testing::WithParamInterface<std::pair<std::string, Json>> {};
+struct Unfit {
+    std::string name;
+    Json settings;
+    bool answered;  ///< a reply came, which could not be used
+};
+
+void PrintTo(const Unfit& unfit, std::ostream* out) { *out << unfit.name; }
+
+/// Answers that leave the built-in settings.
+class UnfitAnswer : public GameTest, public testing::WithParamInterface<Unfit> {};
 
 TEST_P(UnfitAnswer, LeavesTheDefaultsAndTheTable) {
-    StartWithService(GetParam().second);
+    StartWithService(GetParam().settings);
     EXPECT_FALSE(BMSConfig::IsReceiveBmsSucess());
+    EXPECT_EQ(BMSConfig::isReceiveBms, GetParam().answered);
     EXPECT_EQ(BMSConfig::data.GM, 0);
     EXPECT_THAT(GlobalConfig::SystemLevel(), ElementsAreArray(ConfigData::game_global->GetById(6)->d1));
 }
@@ -73,11 +82,10 @@ Json Nested(int depth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnfitAnswer,
-                         testing::Values(std::pair("WrongType", Json{{"GM", 1}, {"LOGLEVEL", "all"}}),
-                                         std::pair("Oversized",
-                                                   Json{{"GM", 1}, {"LEVEL_IDS", std::vector(200'000, 1)}}),
-                                         std::pair("DeeplyNested", Json{{"GM", 1}, {"Deep", Nested(500)}})),
-                         [](const auto& info) { return info.param.first; });
+                         testing::Values(Unfit{"WrongType", {{"GM", 1}, {"LOGLEVEL", "all"}}, true},
+                                         Unfit{"Oversized", {{"GM", 1}, {"LEVEL_IDS", std::vector(200'000, 1)}}, false},
+                                         Unfit{"DeeplyNested", {{"GM", 1}, {"Deep", Nested(500)}}, false}),
+                         [](const auto& info) { return info.param.name; });
 
 class Settings : public EngineTest {};
 
