@@ -5,6 +5,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/tables/ConfigData.h"
 #include "support/EngineTest.h"
+#include "support/LoadTables.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -136,6 +137,30 @@ TEST_F(Inventory, PropUsesAreCountedAndSaved) {
     EXPECT_EQ(items.GetPropItemUseCount(), 2);
     EXPECT_EQ(Stored()["itemPropUseCount"], 2);
     EXPECT_EQ(ItemController::GetItemCountDesc(ItemId::Coin, 12), "x12");
+}
+
+class ItemIcons : public EngineTest {};
+
+TEST_F(ItemIcons, EveryItemOfTheTableHasBothItsIcons) {
+    LoadTables();
+    std::vector<std::string> missing;
+    int shown = 0;
+    for (const Game_ItemPropCfg& row : ConfigData::game_itemprop->list()) {
+        for (const bool isBig : {false, true}) {
+            ItemController::LoadItemIcon(
+                row.id,
+                [&, id = row.id, isBig](const std::shared_ptr<Sprite>& sprite) {
+                    sprite ? void(++shown) : missing.push_back(fmt::format("{} {}", id, isBig ? "large" : "small"));
+                },
+                isBig);
+        }
+    }
+    const int expected = 2 * static_cast<int>(ConfigData::game_itemprop->list().size());
+    for (int frame = 0; shown + static_cast<int>(missing.size()) < expected && frame < 300; ++frame) {
+        Frames();
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

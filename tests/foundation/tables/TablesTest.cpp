@@ -4,6 +4,7 @@
 #include "foundation/settings/BMSConfig.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "support/EngineTest.h"
+#include "support/LoadTables.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -29,13 +30,6 @@ protected:
         } catch (const std::exception& error) {
             return error.what();
         }
-    }
-
-    static void LoadAll() {
-        bool loaded = false;
-        ConfigData::Step1([&] { loaded = true; });
-        for (int frame = 0; !loaded && frame < 600; ++frame) Frames();
-        ASSERT_TRUE(loaded);
     }
 };
 
@@ -107,7 +101,7 @@ TEST_F(Tables, TheStandInsForTheRemoteListsMustBeAsLongAsThey) {
 }
 
 TEST_F(Tables, StartUpLoadsEveryTableOnceAndThenAnswersAtOnce) {
-    LoadAll();
+    LoadTables();
     EXPECT_TRUE(ConfigData::game_build && ConfigData::game_const && ConfigData::game_giftpack &&
                 ConfigData::game_global && ConfigData::game_itemprop && ConfigData::game_language &&
                 ConfigData::game_level_item && ConfigData::game_level && ConfigData::game_pass &&
@@ -126,7 +120,7 @@ TEST_F(Tables, StartUpLoadsEveryTableOnceAndThenAnswersAtOnce) {
 }
 
 TEST_F(Tables, OfflineTheGlobalTableGivesTheRemoteDefaultsWithTheRaceOpenAtLevelNine) {
-    LoadAll();
+    LoadTables();
     BMSConfigData remote;
     remote.SYSTEM_LEVEL[static_cast<size_t>(SystemUnlockType::Race)] = 9;
     EXPECT_THAT(GlobalConfig::SpecialScrews(), ElementsAreArray(remote.SPECIAL_SCREWS));
