@@ -5,6 +5,7 @@
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/saves/ShopRecords.h"
 #include "support/EngineTest.h"
+#include "support/HandWrittenSaves.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -68,6 +69,22 @@ TEST_F(Saves, ARecordIsStoredAsIndentedJsonWithItsPropertiesFirst) {
                 ElementsAre("ID", "BankProgress", "StagingProgress", "IsModify", "PassStartTime"));
     EXPECT_EQ(passStored["BankProgress"], 12);
     EXPECT_EQ(passStored["PassStartTime"], "01/01/0001 00:00:00");
+}
+
+TEST_F(Saves, HandWrittenRecordsLoadAndAreWrittenBackAsTheyWere) {
+    const Json records = HandWrittenSaves();
+    std::vector<std::string> names;
+    for (const auto& [name, members] : records.items()) {
+        names.push_back(name);
+        Prefs::SetString(name + "0", WriteJson(members));
+    }
+    ASSERT_EQ(names, DataSaveManager::dataNames());
+    Manager().LoadData();
+    for (const auto& [name, members] : records.items()) {
+        EXPECT_EQ(WriteJson(Manager().GetData(name).ToJson(), true), WriteJson(members, true)) << name;
+    }
+    Manager().SaveData();
+    for (const auto& [name, members] : records.items()) EXPECT_EQ(Stored(name), members) << name;
 }
 
 TEST_F(Saves, AStoredRecordKeepsTheDefaultsOfWhatItLeavesOut) {
