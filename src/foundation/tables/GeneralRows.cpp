@@ -27,7 +27,8 @@ void RequireIn(const std::vector<V>& list, size_t count, int id, const char* nam
 }  // namespace
 
 void Game_GlobalCfg::ValidateTable(const std::vector<Game_GlobalCfg>& rows) {
-    // The remote lists are read by index up to the length of their defaults.
+    // The remote lists are read by index up to the length of their defaults; row 2, the levels that explain the
+    // special screws, is only searched and may hold any number.
     const BMSConfigData remote;
     const std::initializer_list<std::pair<int, size_t>> integerRows{
         {kPassBankRow, kPassBankValues}, {2, 0},
