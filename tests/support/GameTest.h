@@ -12,6 +12,8 @@ protected:
     void GiveRecord(const std::string& className, const Json& members) {
         records_[className + "0"] = WriteJson(members);
     }
+    /// The same for a plain preference.
+    void GiveSetting(const std::string& key, const std::string& value) { records_[key] = value; }
 
     /// Boots the game, with any of the driver's options, and runs it until start-up has asked for the first screen.
     void Start(const std::vector<std::string>& options = {});

@@ -38,6 +38,7 @@ struct ItemKey {
     int id;
 };
 
+/// One reward: an item and how many.
 struct RewardInfo {
     int id = 0, count = 0;
     bool operator==(const RewardInfo&) const = default;

@@ -86,7 +86,9 @@ void DataSaveManager::LoadData() {
 
 std::unique_ptr<BaseData> DataSaveManager::Load(const std::string& name) {
     std::unique_ptr<BaseData> record = SaveDataFactory::Create(name);
-    const std::string key = StoreDataService::GetTablekey(*record);
+    const BaseData& made = *record;
+    if (typeid(made) == typeid(BaseData)) return record;
+    const std::string key = StoreDataService::GetTablekey(made);
     if (!StoreDataService::IsDataExit(key)) return record;
     try {
         if (StoreDataService::GetDataRefl(key, *record)) return record;

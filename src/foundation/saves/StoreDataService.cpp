@@ -1,6 +1,7 @@
 #include "foundation/saves/StoreDataService.h"
 
 #include "engine/storage/Prefs.h"
+#include "foundation/core/Logging.h"
 
 namespace StoreDataService {
 namespace {
@@ -16,9 +17,22 @@ std::string GetString(const std::string& key) { return Prefs::GetString(key); }
 void SetString(const std::string& key, const std::string& value) { Prefs::SetString(key, value); }
 void SaveDatas() { Prefs::Flush(); }
 
-std::string GetTablekey(const BaseData& record) { return record.ClassName() + std::to_string(record.ID); }
-void InsertData(BaseData& record) { SetString(GetTablekey(record), WriteJson(record.ToJson(), true)); }
-void RemoveData(const BaseData& record) { DeleteData(GetTablekey(record)); }
+std::string GetTablekey(const BaseData& record) {
+    // The plain base, which stands in for a record of an unknown name, has no key and is never stored.
+    if (typeid(record) == typeid(BaseData)) {
+        LogManager::LogError(record.ClassName() + "-No PrimaryKey in Class");
+        return "";
+    }
+    return record.ClassName() + std::to_string(record.ID);
+}
+
+void InsertData(BaseData& record) {
+    if (const std::string key = GetTablekey(record); !key.empty()) SetString(key, WriteJson(record.ToJson(), true));
+}
+
+void RemoveData(const BaseData& record) {
+    if (const std::string key = GetTablekey(record); !key.empty()) DeleteData(key);
+}
 
 void UpdateData(BaseData& record) {
     InsertData(record);

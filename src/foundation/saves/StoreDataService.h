@@ -12,6 +12,7 @@ std::string GetString(const std::string& key);
 void SetString(const std::string& key, const std::string& value);
 void SaveDatas();
 
+/// The class name and the id. A plain BaseData has none: that logs an error and gives the empty text.
 std::string GetTablekey(const BaseData& record);
 void UpdateData(BaseData& record);
 /// Like UpdateData, without the flush.
@@ -25,6 +26,11 @@ T GetData(const std::string& key) {
     T record;
     GetDataRefl(key, record);
     return record;
+}
+/// The record of type T stored under another id.
+template <class T>
+T GetData(const T&, const std::string& _primaryKeyValue) {
+    return GetData<T>(TypeName(typeid(T)) + _primaryKeyValue);
 }
 
 // The batch save: what is queued is written once a second.

@@ -8,7 +8,10 @@
 namespace {
 
 constexpr float kTimeoutSeconds = 8;
+/// The answer is a few kilobytes even with a long level order; a longer one is taken for a failure.
+constexpr size_t kMostAnswerBytes = 256 << 10;
 
+/// The lists that are read by index, up to the length of their defaults. A shorter one keeps its default.
 void RestoreShortLists(BMSConfigData& record) {
     const BMSConfigData defaults;
     const auto restore = [&](auto... list) {
@@ -16,7 +19,19 @@ void RestoreShortLists(BMSConfigData& record) {
     };
     using Data = BMSConfigData;
     restore(&Data::SHAKE_INFO, &Data::REVIEW, &Data::SYSTEM_LEVEL, &Data::INTER_INFO, &Data::FOCUS_INFO,
-            &Data::TRANSPARENT, &Data::PUZZLE, &Data::SPECIAL_SCREWS);
+            &Data::TRANSPARENT, &Data::PUZZLE);
+}
+
+/// An answer nested too deeply is taken for a failed request, as one too long is. One that is not JSON was answered.
+bool IsTooDeep(const std::string& body) {
+    try {
+        ParseJson(body);
+    } catch (const Json::parse_error&) {
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+    return false;
 }
 
 void NoteFailure() {
@@ -26,7 +41,9 @@ void NoteFailure() {
 
 Task Fetch(float timeoutSeconds) {
     const std::string url = ADURLRequest(GlobalConfig::AppID, GlobalConfig::AppVersion).ToURLString();
-    const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds});
+    Web::Response response =
+        co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds, .mostBytes = kMostAnswerBytes});
+    if (response.ok && IsTooDeep(response.body)) response = {.error = "the answer is nested too deeply"};
     if (response.ok) {
         LogManager::Log("BMS=>" + response.body);
         BMSConfig::isReceiveBms = true;

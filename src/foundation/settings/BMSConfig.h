@@ -25,8 +25,9 @@ struct BMSConfigData {
     JSON_MEMBERS(GM, TLS, IsWhiteScree, SHAKE_INFO, LEVEL_IDS, REVIEW, SYSTEM_LEVEL, INTER_INFO, FOCUS_INFO,
                  TRANSPARENT, LOGLEVEL, PUZZLE, SPECIAL_SCREWS)
 
-    /// Fetches the record into BMSConfig, within 8 s. A failure leaves the defaults.
-    /// No list is ever shorter than its default, so readers may index it.
+    /// Fetches the record into BMSConfig, within 8 s. A failure, or an answer too long or too deep, leaves the
+    /// defaults. Readers may index a list up to its default's length: a remote list that is shorter keeps the default.
+    /// LEVEL_IDS and SPECIAL_SCREWS are taken as they come.
     static Task RequestBMS();
     /// The same without a time-out.
     static Task RequestBMSAsync();

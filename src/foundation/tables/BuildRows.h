@@ -17,6 +17,13 @@ struct Game_BuildCfg : IConfig {
     int BoxId = 0, unlockShowFx = 0;
     JSON_MEMBERS(id, group, name, Name, buildId, bp, icon, TemplateName, ParentName, enableCost, rewardsID,
                  rewardsNumber, BoxId, unlockShowFx)
+
+    void Validate() const { RequireCountForEach(rewardsID, rewardsNumber); }
+    /// A house has each step once.
+    static void ValidateTable(const std::vector<Game_BuildCfg>& rows) {
+        RequireUnique(
+            rows, [](const Game_BuildCfg& row) { return std::pair(row.group, row.buildId); }, "house and step");
+    }
 };
 using Game_BuildCfgReader = TConfig<Game_BuildCfg>;
 

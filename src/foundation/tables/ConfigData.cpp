@@ -21,7 +21,9 @@ void Init(Checked<Reader>& field, const char* member) {
     const auto stop = [key](const std::string& problem) { Application::Get().Quit(key + ": " + problem); };
     const auto parse = [=, &field](const std::shared_ptr<Asset>& asset) {
         try {
-            Immortal<Reader>().Load(ParseJson(dynamic_cast<TextAsset&>(*asset).text).at(member));
+            const Json table = ParseJson(dynamic_cast<TextAsset&>(*asset).text);
+            if (!table.is_object() || !table.contains(member)) return stop(fmt::format("it holds no \"{}\"", member));
+            Immortal<Reader>().Load(table[member]);
         } catch (const std::exception& error) {
             return stop(error.what());
         }

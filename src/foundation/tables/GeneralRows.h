@@ -8,8 +8,11 @@ inline namespace GameConfig {
 struct Game_GlobalCfg : IConfig {
     std::vector<int> d1;
     std::vector<float> d2;
-    std::string tips, bmsname;
+    std::string tips, bmsname;  ///< notes for the designers
     JSON_MEMBERS(id, d1, d2, tips, bmsname)
+
+    /// Rows 1 to 8 are there, each as long as the remote list that it stands in for.
+    static void ValidateTable(const std::vector<Game_GlobalCfg>& rows);
 };
 using Game_GlobalCfgReader = TConfig<Game_GlobalCfg>;
 
@@ -22,10 +25,14 @@ struct Game_ConstCfg : IConfig {
     std::vector<std::string> boxMat_muwen, boxMat_maoxian, boxMat_legao, boxMat_zhihe, boxMat_bingkuai;
     std::vector<std::string> boardMat_touming, boardMat_muwen, boardMat_legao, boardMat_zhihe, boardMat_jinshu;
     int Piggy_Progress = 0;  ///< coins that fill the piggy bank
+    /// Points for each pack of the supply chain, points that open its box, then the box's item ids and counts.
     std::vector<int> unlimitsupple_box_awrd;
     JSON_MEMBERS(id, spareSlot_info, rotate_info, scale_info, hingeJoint_info, boxMat_info, boardMat_info, boxMat_muwen,
                  boxMat_maoxian, boxMat_legao, boxMat_zhihe, boxMat_bingkuai, boardMat_touming, boardMat_muwen,
                  boardMat_legao, boardMat_zhihe, boardMat_jinshu, Piggy_Progress, unlimitsupple_box_awrd)
+
+    /// Row 1 is there, with every value that start-up and the features read.
+    static void ValidateTable(const std::vector<Game_ConstCfg>& rows);
 };
 using Game_ConstCfgReader = TConfig<Game_ConstCfg>;
 

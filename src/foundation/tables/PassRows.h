@@ -18,6 +18,11 @@ struct Game_PassCfg : IConfig {
         RequireSameLength(NRewardType, NRewardAmount);
         RequireSameLength(GRewardType, GRewardAmount);
     }
+    /// A theme has each level once.
+    static void ValidateTable(const std::vector<Game_PassCfg>& rows) {
+        RequireUnique(
+            rows, [](const Game_PassCfg& row) { return std::pair(row.ThemeId, row.Level); }, "theme and level");
+    }
 };
 using Game_PassCfgReader = TConfig<Game_PassCfg>;
 

@@ -10,6 +10,13 @@ struct Game_RaceRuleCfg : IConfig {
     int Duration1 = 0, Duration2 = 0;
     std::vector<int> AddLevel1, AddLevel2;
     JSON_MEMBERS(id, Rate, Duration1, AddLevel1, Duration2, AddLevel2)
+
+    void Validate() const {
+        constexpr size_t kBounds = 2;
+        if (Duration1 <= 0 || Duration2 <= 0) throw std::runtime_error("a pace needs minutes above 0");
+        RequireLength(AddLevel1, kBounds, "AddLevel1");
+        RequireLength(AddLevel2, kBounds, "AddLevel2");
+    }
 };
 using Game_RaceRuleCfgReader = TConfig<Game_RaceRuleCfg>;
 
