@@ -1,8 +1,8 @@
 #include "foundation/settings/BMSConfig.h"
 
-#include "engine/net/Web.h"
 #include "foundation/core/Logging.h"
 #include "foundation/net/NetManager.h"
+#include "foundation/net/ServiceRequest.h"
 #include "foundation/settings/GlobalConfig.h"
 
 namespace {
@@ -26,7 +26,7 @@ void NoteFailure() {
 
 Task Fetch(float timeoutSeconds) {
     const std::string url = ADURLRequest(GlobalConfig::AppID, GlobalConfig::AppVersion).ToURLString();
-    const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = timeoutSeconds});
+    const Web::Response response = co_await ServiceRequest::Send({.url = url, .timeoutSeconds = timeoutSeconds});
     if (response.ok) {
         LogManager::Log("BMS=>" + response.body);
         BMSConfig::isReceiveBms = true;
