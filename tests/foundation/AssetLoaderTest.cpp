@@ -23,7 +23,9 @@ protected:
 
     /// A callback that notes the name of what it got, or "null".
     AdrResManager::Callback Note(const std::string& who) {
-        return [this, who](const std::shared_ptr<Asset>& asset) { heard.push_back(who + ":" + (asset ? asset->name : "null")); };
+        return [this, who](const std::shared_ptr<Asset>& asset) {
+            heard.push_back(who + ":" + (asset ? asset->name : "null"));
+        };
     }
 
     std::vector<std::string> heard;
@@ -146,7 +148,8 @@ TEST_F(AssetLoaderTest, TheLevelMaterialsCallBackOnceAllHaveArrivedAndARepeatedN
         Put(std::string("Assets/Adr/Material/") + name + ".mat", R"({"gloss": 0.5})");
     }
     Game_ConstCfgReader constants;
-    constants.Load(Json::parse(R"([{"id": 1, "boxMat_info": ["red", "blue", "gone"], "boardMat_info": ["muwenA", "red"]}])"));
+    constants.Load(
+        Json::parse(R"([{"id": 1, "boxMat_info": ["red", "blue", "gone"], "boardMat_info": ["muwenA", "red"]}])"));
     ConfigData::game_const = &constants;
 
     std::vector<size_t> materialsAtCallback;
@@ -170,7 +173,9 @@ TEST_F(AssetLoaderTest, ABackgroundAnswersOnlyItsLatestRequest) {
     Put("Assets/Adr/Texture/Bg/day.jpg", picture);
     Put("Assets/Adr/Texture/Bg/night.jpg", picture);
     const auto noted = [this](const std::string& who) {
-        return [this, who](const std::shared_ptr<Sprite>& sprite) { heard.push_back(who + (sprite ? ":sprite" : ":null")); };
+        return [this, who](const std::shared_ptr<Sprite>& sprite) {
+            heard.push_back(who + (sprite ? ":sprite" : ":null"));
+        };
     };
     ResLoader::LoadBg("day", noted("day"));
     ResLoader::LoadBg("night", noted("night"));

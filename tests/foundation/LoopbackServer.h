@@ -47,15 +47,23 @@ private:
     bool ending_ = false;
 };
 
+/// Binds a socket to a free port on loopback, and gives that port.
+inline int BindToLoopback(int socket) {
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw std::system_error(errno, std::generic_category(), "binding to loopback");
+    }
+    return ntohs(address.sin_port);
+}
+
 /// A port on which nothing listens, for a connection that is refused.
 inline int ClosedPort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    const int port = BindToLoopback(probe);
     close(probe);
-    return ntohs(address.sin_port);
+    return port;
 }
 
 /// Real seconds since some moment, for measuring how long something took.

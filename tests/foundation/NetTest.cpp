@@ -81,8 +81,8 @@ TEST_F(NetTest, AFormGoesOutInItsOrderEscapedAndToItsService) {
 }
 
 TEST_F(NetTest, EveryKindOfFailureReachesTheFailureCallback) {
-    const std::string deep = std::string(ServiceRequest::kDeepestAnswer + 1, '[') +
-                             std::string(ServiceRequest::kDeepestAnswer + 1, ']');
+    const std::string deep =
+        std::string(ServiceRequest::kDeepestAnswer + 1, '[') + std::string(ServiceRequest::kDeepestAnswer + 1, ']');
     std::string answer;
     int status = 200;
     bool hang = false;

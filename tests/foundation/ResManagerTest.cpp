@@ -20,8 +20,8 @@ protected:
 
     /// Loads the template for an owner, keeping each copy that comes back.
     void LoadThing(int owner) {
-        resources.Load<Ref<Node>>("Thing", owner, [this](const Ref<Node>& copy) { copies.push_back(copy); },
-                                  ResType::SceneObject);
+        resources.Load<Ref<Node>>(
+            "Thing", owner, [this](const Ref<Node>& copy) { copies.push_back(copy); }, ResType::SceneObject);
     }
 
     int RefCount() const {
@@ -65,7 +65,8 @@ TEST_F(ResManagerTest, OneUnloadReturnsEveryReferenceOfItsOwner) {
 TEST_F(ResManagerTest, AMissingLocalResourceCallsBackWithNothing) {
     std::vector<bool> got;
     resources.Load<std::shared_ptr<Sprite>>(
-        "Nowhere", 1, [&](const std::shared_ptr<Sprite>& sprite) { got.push_back(sprite != nullptr); }, ResType::Sprite);
+        "Nowhere", 1, [&](const std::shared_ptr<Sprite>& sprite) { got.push_back(sprite != nullptr); },
+        ResType::Sprite);
     Frames(2);
     EXPECT_THAT(got, ElementsAre(false));
 }

@@ -24,7 +24,7 @@ struct Case {
 };
 
 void PrintTo(const Case& given, std::ostream* out) {
-    constexpr std::array names{"Well", "Slowly", "Never", "WithAnError", "WithRubbish", "AtTooGreatALength",
+    constexpr std::array names{"Well",     "Slowly", "Never", "WithAnError", "WithRubbish", "AtTooGreatALength",
                                "TooDeeply"};
     *out << names.at(static_cast<size_t>(given.manner));
 }
@@ -70,16 +70,15 @@ TEST_P(ServiceClientTest, TheSettingsComeOutAsDescribedAndNoFrameWaitsForTheServ
                    std::string(ServiceRequest::kDeepestAnswer, ']') + "}";
     }
     const bool timeAsWell = GetParam().manner <= Manner::WithRubbish;
-    service.server.Get("/common/config/info", [&](const httplib::Request&, httplib::Response& response) {
-        Answer(settings, response);
-    });
+    service.server.Get("/common/config/info",
+                       [&](const httplib::Request&, httplib::Response& response) { Answer(settings, response); });
     service.server.Post("/common/common/time", [&](const httplib::Request&, httplib::Response& response) {
         const std::string data = R"({"time":)" + std::to_string(kServerTime) + "}";
         timeAsWell ? Answer(data, response) : response.set_content(R"({"data":)" + data + "}", "application/json");
     });
     service.Start();
-    driver = std::make_unique<Driver>(Options::Parse(
-        {"--save-dir", Scratch() / "save", "--service", service.Url() + "/"}, Driver::kExtraOptions));
+    driver = std::make_unique<Driver>(
+        Options::Parse({"--save-dir", Scratch() / "save", "--service", service.Url() + "/"}, Driver::kExtraOptions));
     RunUntilStarted();
 
     EXPECT_EQ(BMSConfig::IsReceiveBmsSucess(), GetParam().remoteSettings);

@@ -18,12 +18,7 @@ namespace {
 class Peer {
 public:
     Peer() {
-        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-        socklen_t size = sizeof address;
-        bind(listening_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listening_, 1);
-        getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        if (listen(listening_, 1) != 0) throw std::system_error(errno, std::generic_category(), "listening");
     }
     ~Peer() {
         Hang();
@@ -44,10 +39,11 @@ public:
         if (connected_ >= 0) close(std::exchange(connected_, -1));
     }
 
-    int port = 0;
+    int Port() const { return port_; }
 
 private:
     int listening_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int port_ = BindToLoopback(listening_);
     int connected_ = -1;
 };
 
@@ -70,7 +66,7 @@ protected:
     }
 
     void Connect() {
-        client.connect("127.0.0.1", peer.port);
+        client.connect("127.0.0.1", peer.Port());
         ASSERT_TRUE(WaitFor([this] { return peer.Accept() && client.isConnected(); }));
     }
 
@@ -147,7 +143,7 @@ TEST_F(SocketTest, BytesGoOutAsTheyAreAndAClosedClientSendsNothing) {
 }
 
 TEST_F(SocketTest, ASecondConnectWhileConnectingKeepsTheFirst) {
-    client.connect("127.0.0.1", peer.port);
+    client.connect("127.0.0.1", peer.Port());
     client.connect("127.0.0.1", ClosedPort());
     EXPECT_THAT(TakeErrors(), testing::Contains("重复连接socket"));
     ASSERT_TRUE(WaitFor([this] { return peer.Accept() && client.isConnected(); }));

@@ -23,10 +23,10 @@ protected:
 
 TEST_F(ServiceToolTest, AnswersTheSettingsAsTheFileHoldsThemNowAndTheTime) {
     WriteFile(Scratch() / "settings.json", R"({"GM": 1})");
-    const ShellResult started = Shell(fmt::format(
-        "cd {}; timeout 60 {}/bin/unfasten-service --port 0 --config settings.json >url 2>&1 & echo $!;"
-        "until [ -s url ]; do sleep 0.02; done; cat url",
-        Scratch().string(), BuildFolder().string()));
+    const ShellResult started = Shell(
+        fmt::format("cd {}; timeout 60 {}/bin/unfasten-service --port 0 --config settings.json >url 2>&1 & echo $!;"
+                    "until [ -s url ]; do sleep 0.02; done; cat url",
+                    Scratch().string(), BuildFolder().string()));
     const std::vector<std::string> lines = Text::Split(started.output, '\n');
     const int service = std::stoi(lines.at(0));
     httplib::Client client(lines.at(1));
@@ -41,9 +41,8 @@ TEST_F(ServiceToolTest, AnswersTheSettingsAsTheFileHoldsThemNowAndTheTime) {
 
     const auto time = client.Post("/common/common/time", "", "application/x-www-form-urlencoded");
     ASSERT_TRUE(time);
-    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(Json::parse(time->body)["data"]["time"].get<int64_t>(), now, 2);
     kill(service, SIGTERM);
 }

@@ -22,7 +22,8 @@ bool IsRemote(const std::string& path) {
 
 Async<std::shared_ptr<Asset>> Download(std::string url) {
     for (int attempt = 0; attempt < LoadMax; ++attempt) {
-        const Web::Response response = co_await Web::Send({.url = url, .timeoutSeconds = kDownloadSeconds, .mostBytes = kLargestPicture});
+        const Web::Response response =
+            co_await Web::Send({.url = url, .timeoutSeconds = kDownloadSeconds, .mostBytes = kLargestPicture});
         try {
             if (response.ok) co_return Sprite::FromBitmap(Bitmap::Decode(response.body));
         } catch (const std::runtime_error& error) {

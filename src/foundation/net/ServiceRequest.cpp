@@ -26,7 +26,8 @@ int NestingDepth(std::string_view json) {
 Async<Web::Response> Send(Web::Request request) {
     request.mostBytes = std::min(request.mostBytes, kLongestAnswer);
     Web::Response response = co_await Web::Send(std::move(request));
-    if (response.ok && NestingDepth(response.body) > kDeepestAnswer) response = {.error = "the answer nests too deeply"};
+    if (response.ok && NestingDepth(response.body) > kDeepestAnswer)
+        response = {.error = "the answer nests too deeply"};
     co_return response;
 }
 
