@@ -30,10 +30,11 @@ public:
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    /// Within a handler: waits for so many seconds, or until the server ends.
-    void Hang(double seconds = 60) {
+    /// Within a handler: waits for so many seconds, or until the server ends. True in the second case, when the
+    /// handler should return at once, since what the test gave it may be gone.
+    bool Hang(double seconds = 60) {
         std::unique_lock lock(mutex_);
-        woken_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return ending_; });
+        return woken_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return ending_; });
     }
 
     httplib::Server server;

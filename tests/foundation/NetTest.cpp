@@ -87,7 +87,7 @@ TEST_F(NetTest, EveryKindOfFailureReachesTheFailureCallback) {
     int status = 200;
     bool hang = false;
     service.server.Post("/common/common/time", [&](const httplib::Request&, httplib::Response& response) {
-        if (hang) service.Hang();
+        if (hang && service.Hang()) return;
         response.status = status;
         response.set_content(answer, "application/json");
     });

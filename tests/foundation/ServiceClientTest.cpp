@@ -13,8 +13,9 @@ namespace {
 
 constexpr int64_t kServerTime = 1'800'000'000;
 constexpr double kSlowSeconds = 3;
-/// Far below how long the slow service takes, and the time-outs too.
-constexpr double kLongestFrame = 0.5;
+/// A frame that waited for the service would last at least as long as it takes to answer. Frames take some
+/// milliseconds; this leaves room for a slow build.
+constexpr double kLongestFrame = kSlowSeconds / 2;
 
 enum class Manner { Well, Slowly, Never, WithAnError, WithRubbish, AtTooGreatALength, TooDeeply };
 
