@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Scene.h"
 #include "foundation/assets/AdrResManager.h"
 #include "foundation/assets/ResLoader.h"
 #include "foundation/tables/ConfigData.h"
@@ -109,6 +110,18 @@ TEST_F(AssetLoaderTest, TheAwaitableFormGivesNothingForAnotherKindOrAFailure) {
     Frames(5);
     EXPECT_THAT(got, ElementsAre(true, false, false));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kB)));
+}
+
+TEST_F(AssetLoaderTest, ASceneReplacesTheCurrentOneAndTheLatestRequestIsAnswered) {
+    Put("Scenes/Blank.template"), Put("Scenes/Other.template");
+    std::vector<std::string> loaded;
+    AdrResManager::LoadAsyncScene("Nowhere", [&](const std::string& name) { loaded.push_back(name); });
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't Load Scene,Please check key Nowhere "));
+    AdrResManager::LoadAsyncScene("Other", [&](const std::string& name) { loaded.push_back("first " + name); });
+    AdrResManager::LoadAsyncScene("Blank", [&](const std::string& name) { loaded.push_back("second " + name); });
+    Frames(3);
+    EXPECT_THAT(loaded, ElementsAre("second Blank"));
+    EXPECT_EQ(Scene::CurrentName(), "Blank");
 }
 
 TEST_F(AssetLoaderTest, ALevelModelReleasesTheOneHeldBefore) {

@@ -51,6 +51,18 @@ TEST_F(NetTest, APostToAnAddressInFlightIsDroppedUntilItsAnswerHasCome) {
 
     EXPECT_EQ(AskServerTime(), R"(ok:{"data":{"time":1700000000}})");
     EXPECT_EQ(service.requests, 2);
+
+    // A callback that throws is logged, and frees its address all the same.
+    bool thrown = false;
+    NetManager::instance->RequestServerTime(
+        [&](const std::string&) {
+            thrown = true;
+            throw std::runtime_error("a careless callback");
+        },
+        nullptr);
+    ASSERT_TRUE(WaitFor([&] { return thrown; }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a careless callback")));
+    EXPECT_EQ(AskServerTime(), R"(ok:{"data":{"time":1700000000}})");
 }
 
 TEST_F(NetTest, AFormGoesOutInItsOrderEscapedAndToItsService) {
