@@ -1,19 +1,19 @@
 #include "engine/canvas/CountdownLabel.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "foundation/assets/ResLoader.h"
+#include "foundation/inventory/ItemController.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
-#include "platform/sdk/OrvaneSDK.h"
 #include "support/Gallery.h"
 #include "ui/popup/UIPopupPage.h"
 #include "ui/reward/BubbleItemReward.h"
-#include "ui/reward/RewardHelper.h"
-#include "ui/reward/UIRewardFlyPage.h"
 
 namespace {
 
 TEST_P(Gallery, TheKit) {
     Start();
+    ItemController::instance().AddItem(ItemId::Nutsert, 1284);
     const Ref<Node> page = Make(R"(
         use: popup
         title: 20007
@@ -51,29 +51,27 @@ TEST_P(Gallery, TheKit) {
               Go: {use: button, id: 20012, pos: [0, -455], size: [420, 128]})",
                                 GameManager::instance->uiRoot);
     page->GetInChildren<CountdownLabel>()->StartCountdown(Clock::UnixSeconds() + 1'141'500);
+    // A button held down shows how it sinks.
+    Frames();
+    Input::Press(0, Canvas::ScreenRect(*page->FindByName("Buy")).Center());
+    Frames(2);
     page->GetInChildren<BubbleItemReward>(true)->Play({{6, 50}, {2, 1}}, page->FindByName("Bubble")->Position());
     Wait(1);
     Shoot("Kit");
+    Input::Release(0, {0, 0});
+    Frames();
 }
 
-TEST_P(Gallery, RewardsToastsAndCovers) {
+TEST_P(Gallery, TheLoadingCovers) {
     Start();
-    RewardHelper::OnReward({{6, 120}, {1, 2}, {2, 1}, {3, 1}, {4, 3}}, 3, "");
-    Wait(1.9);
-    Shoot("UIRewardPage");
-    Tap("UIRewardPage/Panel/Btn");
-
-    const auto show = [&](const char* page, Payload data, double seconds) {
-        Pages().PushView(page, std::move(data));
+    const auto show = [&](const char* page, double seconds) {
+        Pages().PushView(page);
         Wait(seconds);
         Shoot(page);
         Pages().CloseView(page);
     };
-    show(UIConfig::UIRewardFlyPage, UIRewardFlyPageVo{.itemId = 1}, 1);
-    show(UIConfig::UITipsPage, Localised(20107), 0.3);
-    show(UIConfig::UITipsPage2, Localised(20008), 0.5);
-    show(UIConfig::UILoadingPage, {}, 0.4);
-    show(UIConfig::UILoadingScenePage, {}, 1.2);
+    show(UIConfig::UILoadingPage, 0.4);
+    show(UIConfig::UILoadingScenePage, 1.2);
 }
 
 TEST_P(Gallery, ThePopupContainer) {
@@ -89,18 +87,6 @@ TEST_P(Gallery, ThePopupContainer) {
         Wait(1);
         Shoot(item);
     }
-}
-
-TEST_P(Gallery, TheHostsSheets) {
-    Start();
-    Do("host ad ask");
-    OrvaneSDK::instance().ShowReward("Ad_reborn", nullptr);
-    Wait(0.5);
-    Shoot("HostVideo");
-    Tap("HostSheet/Sheet/Panel/Buttons/Decline");
-    OrvaneSDK::instance().ShowInterstitial();
-    Wait(0.5);
-    Shoot("HostInterstitial");
 }
 
 }  // namespace

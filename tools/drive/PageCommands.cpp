@@ -78,11 +78,18 @@ Json ShownPages(Driver&, Arguments&) {
     return {{"pages", names}};
 }
 
+/// Sets how the host answers from now on.
 Json SetHost(Driver&, Arguments& arguments) {
     const Ref<DesktopHost> host = HostBridge::Current().As<DesktopHost>();
     const std::string what = arguments.Word();
-    if (what != "ad" && what != "store") throw std::runtime_error("host takes ad or store");
-    what == "ad" ? ReadValue(arguments.Word(), host->adAnswer) : ReadValue(arguments.Word(), host->storeAnswer);
+    const std::string answer = arguments.Word();
+    if (what == "ad" && EnumFromName<DesktopHost::AdAnswer>(answer)) {
+        host->adAnswer = *EnumFromName<DesktopHost::AdAnswer>(answer);
+    } else if (what == "store" && EnumFromName<DesktopHost::StoreAnswer>(answer)) {
+        host->storeAnswer = *EnumFromName<DesktopHost::StoreAnswer>(answer);
+    } else {
+        throw std::runtime_error("host takes ad finish|skip|fail|ask or store ok|fail|ask");
+    }
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/events/PubSubManager.h"
 
+#include "engine/core/Names.h"
 #include "engine/scene/Node.h"
 #include "foundation/core/Logging.h"
 
@@ -10,6 +11,11 @@ class PubSubMono : public Component {
 };
 
 }  // namespace
+
+void Payload::ThrowWrongType(const std::type_info& wanted) const {
+    const std::string held = IsEmpty() ? "nothing" : TypeName(value_.type());
+    throw std::runtime_error("The payload holds " + held + ", not " + TypeName(wanted));
+}
 
 PubSubManager::PubSubManager() { AddDrain(); }
 
@@ -39,8 +45,10 @@ void PubSubManager::AddSub(const std::string& msgId, SubscribeData subscription)
 }
 
 void PubSubManager::unRegister(const std::string& msgId, const Ref<Object>& target) {
-    // Only marked, so that a delivery under way sees it too.
-    for (const auto& subscription : MsgMap[msgId]) {
+    const auto found = MsgMap.find(msgId);
+    if (found == MsgMap.end()) return;
+    // Only marked, so that a delivery under way skips it too. It is swept out after the next delivery of the id.
+    for (const auto& subscription : found->second) {
         if (subscription->target == target) subscription->target = nullptr;
     }
 }
@@ -62,8 +70,12 @@ void PubSubManager::Drain() {
 }
 
 void PubSubManager::Notice(const std::string& msgId, const Payload& param) {
-    const std::vector subscriptions = MsgMap[msgId];
+    const auto found = MsgMap.find(msgId);
+    if (found == MsgMap.end()) return;
+    // A copy, so that those who subscribe meanwhile wait for the next event.
+    const std::vector subscriptions = found->second;
     for (const auto& subscription : subscriptions | std::views::reverse) {
         if (subscription->target) subscription->Callback0 ? subscription->Callback0(param) : subscription->Callback1();
     }
+    std::erase_if(MsgMap[msgId], [](const auto& subscription) { return !subscription->target; });
 }

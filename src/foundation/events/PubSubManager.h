@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     Payload() = default;
     Payload(std::nullptr_t) {}
     Payload(const char* text) : value_(std::string(text)) {}
+    Payload(std::string_view text) : value_(std::string(text)) {}
     template <class T>
     Payload(T value) : value_(std::move(value)) {}
 
@@ -24,17 +26,22 @@ public:
     bool Is() const {
         return value_.type() == typeid(T);
     }
-    /// Throws when it holds another type.
+    /// Throws, naming both types, when it holds another type.
     template <class T>
     const T& As() const {
-        return std::any_cast<const T&>(value_);
+        if (!Is<T>()) ThrowWrongType(typeid(T));
+        return *std::any_cast<T>(&value_);
     }
     template <class T>
     T Or(T fallback) const {
         return Is<T>() ? As<T>() : fallback;
     }
+    /// Text is held as a std::string, so a fallback in quotes reads it as one.
+    std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
 
 private:
+    [[noreturn]] void ThrowWrongType(const std::type_info& wanted) const;
+
     std::any value_;
 };
 

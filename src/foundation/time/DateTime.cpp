@@ -50,13 +50,20 @@ DateTime ToLocalTime(int64_t unixSeconds) {
 }
 
 int64_t FromLocalTime(DateTime local) {
-    // Around a change of the clocks a time may come twice or not at all. The earliest moment that is not before it
-    // is taken, so that a day always has one start.
+    // Around a change of the clocks a time may come twice or not at all. The earliest moment that shows it, or a
+    // later time, is taken, so that a day always has one start.
     constexpr int64_t kDay = 86400;
     const int64_t wall = InCalendar(local.time_since_epoch().count());
     const auto withOffsetAt = [wall](int64_t moment) {
         return wall - (ToLocalTime(moment).time_since_epoch().count() - moment);
     };
-    const auto [earlier, later] = std::minmax({withOffsetAt(wall - kDay), withOffsetAt(wall + kDay)});
-    return ToLocalTime(earlier) >= local ? earlier : later;
+    auto [earlier, later] = std::minmax({withOffsetAt(wall - kDay), withOffsetAt(wall + kDay)});
+    if (ToLocalTime(earlier) >= local) return earlier;
+    if (ToLocalTime(later) == local) return later;
+    // The clocks jumped over it: find the moment of the jump, in whole seconds.
+    while (later - earlier > 1) {
+        const int64_t middle = earlier + (later - earlier) / 2;
+        (ToLocalTime(middle) >= local ? later : earlier) = middle;
+    }
+    return later;
 }

@@ -123,7 +123,10 @@ std::string SecondToHour(int second) {
 }
 
 std::string SecondToMin(float second) {
-    return fmt::format("{:02.0f}:{:02.0f}", std::trunc(second / 60), std::fmod(std::trunc(second), 60));
+    // Well inside int64_t, where a float converts safely.
+    constexpr float kLongest = 1e15f;
+    const auto whole = std::isfinite(second) ? static_cast<int64_t>(std::clamp(second, -kLongest, kLongest)) : 0;
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string ConvertCountToTime(int numberOfA) {

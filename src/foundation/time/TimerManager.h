@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "foundation/events/PubSubManager.h"
@@ -12,13 +13,14 @@ class TimerManager : public Singleton<TimerManager> {
 public:
     TimerManager();
 
+    // The owner's class is taken from the method, so that a subclass may start a timer on an inherited one.
     template <class Owner>
-    void Register(float delay, Owner* target, void (Owner::*callback)(), bool loop = false) {
+    void Register(float delay, std::type_identity_t<Owner>* target, void (Owner::*callback)(), bool loop = false) {
         Add({target, KeyOf(callback), [=] { (target->*callback)(); }, delay, loop});
     }
     template <class Owner>
-    void Register(float delay, Owner* target, void (Owner::*callback)(const Payload&), bool loop = false,
-                  Payload param = {}) {
+    void Register(float delay, std::type_identity_t<Owner>* target, void (Owner::*callback)(const Payload&),
+                  bool loop = false, Payload param = {}) {
         Add({target, KeyOf(callback), [=] { (target->*callback)(param); }, delay, loop});
     }
 

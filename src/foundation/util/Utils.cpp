@@ -32,7 +32,7 @@ void HideAllChildren(const Ref<Node>& transform, bool active) {
 bool IsPointerOverSceneObject() { return EventSystem::IsPointerOverUI(); }
 
 void ResizeImage(const Ref<Image>& image, bool adjustWidth, float size) {
-    if (!image->sprite) return;
+    if (!image->sprite || image->sprite->size.x <= 0 || image->sprite->size.y <= 0) return;
     const Vec2 native = image->sprite->size;
     image->node->SetSize(native * size / (adjustWidth ? native.x : native.y));
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-/// The attribution service's names for the events that it counts.
+/// The attribution service's names for the events that it counts, and the two moments that send them.
 namespace AdjustEventData {
 
 /// By the level that was won.
@@ -14,5 +14,10 @@ inline const std::map<int, std::string> GPLevelEvents{{3, "q4tz7m"},   {5, "v8rb
 inline constexpr const char* purchase_newplayeroffer = "m5ty2h";
 inline constexpr const char* purchase_no_ads = "f7nc4z";
 inline constexpr const char* IAP_INCOME = "b3qv8p";
+
+/// `level` is the number of the level just won, before it rises. Most levels send nothing.
+void ReportLevelWon(int level);
+/// For every shop row granted, whether the store or the player's items paid for it.
+void ReportShopGrant(int shopRowId);
 
 }  // namespace AdjustEventData

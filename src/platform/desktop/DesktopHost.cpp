@@ -10,13 +10,14 @@
 
 namespace {
 
+// The buttons' texts are the kit's own.
 enum TextId {
     kOk = 20001,
     kCancel,
     kClose,
     kBuy,
     kSkip,
-    kAdTitle = 20101,
+    kAdTitle = 22001,
     kVideoText,
     kInterstitialText,
     kStoreTitle,
@@ -33,6 +34,11 @@ constexpr float kVideoSeconds = 3;
 
 void Answer(const char* callback, const auto&... arguments) {
     HostBridge::Answer(OrvaneSDKCallBack::kNodeName, callback, Json::array({arguments...}));
+}
+
+std::string FirstText(const Json& arguments) {
+    return arguments.is_array() && !arguments.empty() && arguments[0].is_string() ? arguments[0].get<std::string>()
+                                                                                  : "";
 }
 
 bool IsSoldByStore(const Game_ShopCfg& row) {
@@ -55,7 +61,7 @@ std::string DesktopHost::Handle(const std::string& method, const Json& arguments
     if (method == "getProductList") return ProductList();
     if (method == "showReward") Run(PlayVideo());
     if (method == "showInterstitial") Run(PlayInterstitial());
-    if (method == "purchase" || method == "subscribe") Run(Sell(arguments.at(0)));
+    if (method == "purchase" || method == "subscribe") Run(Sell(FirstText(arguments)));
     if (method == "shareMessage") {
         Answer("onShareCallBack", false, "there is nothing to share with on the desktop");
         if (adAnswer == AdAnswer::ask) Run(Tell(kNotShared));
@@ -73,7 +79,10 @@ Task DesktopHost::PlayVideo() {
     Answer("onRewardVideoShow");
     bool finished = adAnswer == AdAnswer::finish;
     if (adAnswer == AdAnswer::ask) {
-        finished = co_await HostSheet::Show({kAdTitle, Localised(kVideoText), "", 0, kSkip, kVideoSeconds});
+        finished = co_await HostSheet::Show({.titleId = kAdTitle,
+                                             .text = Localised(kVideoText),
+                                             .declineId = kSkip,
+                                             .countdownSeconds = kVideoSeconds});
     }
     if (finished) Answer("onRewardVideoFinish");
     Answer("onRewardVideoClose");
@@ -82,7 +91,9 @@ Task DesktopHost::PlayVideo() {
 Task DesktopHost::PlayInterstitial() {
     if (adAnswer == AdAnswer::fail) co_return Answer("onInterstitialShowFail", "no advertisement is available");
     Answer("onInterstitialShow");
-    if (adAnswer == AdAnswer::ask) co_await HostSheet::Show({kAdTitle, Localised(kInterstitialText), "", kClose});
+    if (adAnswer == AdAnswer::ask) {
+        co_await HostSheet::Show({.titleId = kAdTitle, .text = Localised(kInterstitialText), .acceptId = kClose});
+    }
     Answer("onInterstitialClose");
 }
 
@@ -95,9 +106,13 @@ Task DesktopHost::Sell(std::string productId) {
     bool bought = storeAnswer == StoreAnswer::ok;
     if (storeAnswer == StoreAnswer::ask) {
         const std::optional<int> nameId = Text::ParseNumber<int>(row->Name);
-        const std::string name =
-            nameId && ConfigData::game_language->GetById(*nameId, false) ? Localised(*nameId) + "\n" : "";
-        bought = co_await HostSheet::Show({kStoreTitle, name + Localised(kStoreText), PriceOf(*row), kBuy, kCancel});
+        bought = co_await HostSheet::Show(
+            {.titleId = kStoreTitle,
+             .subject = nameId && ConfigData::game_language->GetById(*nameId, false) ? Localised(*nameId) : "",
+             .figure = PriceOf(*row),
+             .text = Localised(kStoreText),
+             .acceptId = kBuy,
+             .declineId = kCancel});
     }
     if (!bought) co_return Answer("onPurchaseFail", "the purchase was cancelled");
     Answer("onPurchaseSuccess", WriteJson(JsonMapper::Write(PayInfo{productId, Clock::UnixMillis(), 1})));
@@ -106,7 +121,7 @@ Task DesktopHost::Sell(std::string productId) {
 Task DesktopHost::Tell(int textId, std::string detail) {
     // A notice about the save comes before there are any texts.
     co_await Until([] { return ConfigData::game_language && LanguageManager::LanguageId() >= 0; });
-    co_await HostSheet::Show({kNoticeTitle, Localised(textId, detail), "", kOk});
+    co_await HostSheet::Show({.titleId = kNoticeTitle, .text = Localised(textId, detail), .acceptId = kOk});
 }
 
 std::string DesktopHost::ProductList() {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "foundation/core/Logging.h"
 #include "platform/sdk/IOrvaneSDK.h"
 
-/// A channel without any platform, on which everything succeeds at once. The facade does not build it.
+/// A channel without any platform, on which videos and shares succeed at once. The facade does not build it.
 class OrvaneSDK_Default : public IOrvaneSDK {
 public:
-    void Init() override { IsInit = true; }
-    void ShowReward(Action success, Failure) override { Share(success, nullptr); }
-    void Share(Action success, Action) override {
-        if (success) success();
-    }
-    void SendAdjustEvent(Str token) override { LogManager::Log("SendAdjustEvent上报" + token); }
+    void Init() override;
+    void ShowReward(Action success, Failure fail) override;
+    void Share(Action success, Action fail) override;
+    void SendAdjustEvent(Str token) override;
 };

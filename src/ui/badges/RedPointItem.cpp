@@ -2,6 +2,9 @@
 
 REGISTER_COMPONENT(RedPointItem);
 REGISTER_COMPONENT(RedPoint_DailyRewardItem);
+REGISTER_COMPONENT(RedPoint_RaceItem);
+REGISTER_COMPONENT(RedPoint_WeeklyTaskItem);
+REGISTER_COMPONENT(RedPoint_WeeklyTaskItem2);
 
 void RedPointItem::OnCreate() {
     node->SetActive(false);

@@ -22,7 +22,10 @@ protected:
     void ShowAndSet(bool visible);
 };
 
-/// Never shown: there is no daily reward.
+/// Badges that stay hidden: their entries tell the player what waits there in their own way.
 class RedPoint_DailyRewardItem : public RedPointItem {
     void onBadge_Update() override {}
 };
+class RedPoint_RaceItem : public RedPoint_DailyRewardItem {};
+class RedPoint_WeeklyTaskItem : public RedPoint_DailyRewardItem {};
+class RedPoint_WeeklyTaskItem2 : public RedPoint_DailyRewardItem {};

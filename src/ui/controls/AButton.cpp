@@ -1,35 +1,54 @@
 #include "ui/controls/AButton.h"
 
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/util/Utils.h"
 
 REGISTER_COMPONENT(AButton);
 
+namespace {
+
+constexpr float kRepeatSeconds = 0.1f;
+/// Frames in a row without any touch after which a release check gives up.
+constexpr int kMissedFramesToLetGo = 1;
+
+}  // namespace
+
 void AButton::SetClickCallback(Action callback) {
     ResetData();
+    // The click passes the tap path twice, as a listener and directly; the lock-out lets only the first through.
+    onClick.Add(this, [this] { OnClickFunction(); });
     cb = std::move(callback);
 }
 
 void AButton::SetContinueClickCallback(Action callback, Action onStart, Action onEnd) {
-    SetClickCallback(std::move(callback));
+    ResetData();
+    cb = std::move(callback);
     startClick = std::move(onStart);
     endClick = std::move(onEnd);
 }
 
 void AButton::ResetData() {
     cb = nullptr;
+    cb1 = nullptr;
+    param = {};
+    onClick.Remove(this);
     StopBreathingEffect();
 }
 
 void AButton::ExecuteCallback() {
-    // A copy, since the callback may replace itself.
-    if (const Action callback = cb) Guarded(callback);
+    // Copies, since the callback may replace itself.
+    if (const auto withParam = cb1) {
+        Guarded([&] { withParam(param); });
+    } else if (const Action callback = cb) {
+        Guarded(callback);
+    }
 }
 
 void AButton::OnClickFunction() {
-    if (!canClick() || isHolding) return;
+    if (!_canClick || !interactable || isHolding) return;
     _canClick = false;
     Tweens::DelayedCall(this, clickOffset, [this] { _canClick = true; });
     ExecuteCallback();
@@ -45,7 +64,6 @@ void AButton::OnPointerDown(const PointerEvent& event) {
 }
 
 Task AButton::TriggerContinuously() {
-    constexpr float kRepeatSeconds = 0.1f;
     if (startClick) Guarded(Action(startClick));
     while (isHolding) {
         ExecuteCallback();
@@ -56,7 +74,30 @@ Task AButton::TriggerContinuously() {
 
 void AButton::OnPointerUp(const PointerEvent& event) {
     Button::OnPointerUp(event);
-    isHolding = false;
+    releaseCheck.Cancel();
+    if (isHolding) releaseCheck = Run(ContinueCheckTouch());
+}
+
+Task AButton::ContinueCheckTouch() {
+    int missedFrames = 0;
+    while (isHolding) {
+        isHolding = TouchKeepsHolding(missedFrames);
+        if (isHolding) co_await NextFrame();
+    }
+}
+
+bool AButton::TouchKeepsHolding(int& missedFrames) const {
+    const std::vector<Touch>& touches = Input::Touches();
+    if (touches.empty()) return ++missedFrames <= kMissedFramesToLetGo;
+    missedFrames = 0;
+    const Touch& first = touches.front();
+    switch (first.phase) {
+        case TouchPhase::Began: return true;
+        case TouchPhase::Ended: return false;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: return Canvas::ScreenRect(*node).Contains(first.position);
+    }
+    return false;
 }
 
 void AButton::OnPointerExit(const PointerEvent& event) {
@@ -95,6 +136,7 @@ void AButton::StopBreathingEffect() {
 }
 
 Task AButton::Breathe() {
+    if (BreathingSpeed <= 0) co_return;
     for (;;) {
         co_await ScaleOverTime(ScaleMultiplier, BreathingSpeed);
         co_await ScaleOverTime(1, BreathingSpeed);
@@ -103,10 +145,9 @@ Task AButton::Breathe() {
 
 Task AButton::ScaleOverTime(float target, float duration) {
     const Vec3 start = node->LocalScale();
-    float t = 0;
-    do {
+    for (float t = 0; t < duration; t += Time::Delta()) {
+        node->SetLocalScale(glm::mix(start, Vec3(target), Clamp01(t / duration)));
         co_await NextFrame();
-        t += Time::Delta();
-        node->SetLocalScale(glm::mix(start, Vec3(target), t < duration ? t / duration : 1));
-    } while (t < duration);
+    }
+    node->SetLocalScale(Vec3(target));
 }

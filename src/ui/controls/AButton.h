@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Button.h"
+#include "foundation/events/PubSubManager.h"
 
 enum class ButtonSound { Empty, ButtonClick };
 
@@ -20,17 +21,29 @@ public:
 
     /// Replaces the callback, and stops the pulse.
     void SetClickCallback(Action callback);
+    /// The same for a callback that is handed `data` on every tap.
+    template <class T>
+    void SetClickCallback(std::function<void(T)> callback, T data) {
+        SetClickCallback(nullptr);
+        cb1 = [callback = std::move(callback)](const Payload& given) { callback(given.As<T>()); };
+        param = std::move(data);
+    }
     /// With EnableHoldToTrigger, `callback` repeats every 0.1 s between `onStart` and `onEnd` while the button is held.
+    /// A plain tap still runs it once.
     void SetContinueClickCallback(Action callback, Action onStart = nullptr, Action onEnd = nullptr);
+    /// Forgets the callback and stops the pulse; the hold's start and end stay.
     void ResetData();
     void ExecuteCallback();
     /// The guarded path of a tap.
     void OnClickFunction();
     void TouchCallback() { OnClickFunction(); }
     bool canClick() const { return _canClick && interactable; }
+    void SetCanClick(bool can) { _canClick = can; }
 
+    bool EnableBreathingEffect() const { return enableBreathingEffect; }
     void EnableBreathingEffect(bool enable);
     void StartBreathingEffect();
+    /// Puts the scale back to 1.
     void StopBreathingEffect();
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -41,13 +54,19 @@ public:
 protected:
     void OnStart() override;
     void OnDisable() override;
+    void OnDestroy() override { ResetData(); }
 
 private:
     Task TriggerContinuously();
+    /// After a release: the hold goes on while the finger stays down on the button.
+    Task ContinueCheckTouch();
+    bool TouchKeepsHolding(int& missedFrames) const;
     Task Breathe();
     Task ScaleOverTime(float target, float duration);
 
     Action cb, startClick, endClick;
+    std::function<void(const Payload&)> cb1;
+    Payload param;
     bool _canClick = true, isHolding = false;
-    TaskHandle holding, breathing;
+    TaskHandle holding, releaseCheck, breathing;
 };

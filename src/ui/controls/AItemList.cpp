@@ -31,14 +31,14 @@ void AItemList::RemoveItem(const Ref<IAItemRenderer>& item) {
 }
 
 void AItemList::WireTap(const Ref<IAItemRenderer>& item) {
-    const Action OnItemTap = WhileAlive([this, item] {
-        if (cb) cb(item);
+    const std::function<void(Ref<IAItemRenderer>)> OnItemTap = WhileAlive([this](const Ref<IAItemRenderer>& tapped) {
+        if (cb) cb(tapped);
     });
     if (const Ref<AButton> button = item->node->Get<AButton>()) {
-        button->SetClickCallback(OnItemTap);
+        button->SetClickCallback(OnItemTap, item);
     } else if (const Ref<AToggle> toggle = item->node->Get<AToggle>()) {
         if (node->Get<ToggleGroup>()) toggle->group = node;
-        toggle->SetClickCallback(OnItemTap);
+        toggle->SetClickCallback(OnItemTap, item);
     }
 }
 
@@ -56,4 +56,6 @@ void AItemList::DestroyView() {
             if (item) item->node->Destroy();
         }
     }
+    datas.clear();
+    cb = nullptr;
 }

@@ -17,15 +17,22 @@ void AToggle::SetClickCallback(Action callback) {
 
 void AToggle::resetData() {
     cb = nullptr;
+    cb1 = nullptr;
+    param = {};
     onValueChanged.Remove(this);
 }
 
 void AToggle::OnClickFunction(bool on) {
     if (HideGraphic && graphic) graphic->SetActive(on);
+    // A silent selection must not silence the next real tap, so the sound comes back even when nothing changed.
     const bool audible = std::exchange(playSound, true);
     if (std::exchange(oldIsOn, isOn) == isOn && !RepeatClick) return;
     if (Sound != ButtonSound::Empty && audible) AudioManager::instance().PlayAudio("Sound/Button");
-    if (const Action callback = cb) callback();
+    if (const auto withParam = cb1) {
+        Guarded([&] { withParam(param); });
+    } else if (const Action callback = cb) {
+        Guarded(callback);
+    }
 }
 
 void AToggle::TouchCallback() {

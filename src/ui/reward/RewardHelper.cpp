@@ -41,7 +41,7 @@ void OnRewardShowView(const Rewards& infos, Action openCB, Action closeCB, int b
     Tasks::Start(nullptr, Show({infos, boxId, std::move(openCB), std::move(closeCB)}, false));
 }
 
-void AddOnRewardQueue(const Rewards& infos, int shopCfgId, int boxId) {
+void AddOnRewardQueue(const Rewards& infos, int shopCfgId, int boxId, const std::string& /*scene*/) {
     State& state = Immortal<State>();
     state.rewardQueueShopCfgId = shopCfgId;
     if (!std::exchange(state.rewardQueueFlag, true)) return OnRewardShowView(infos, nullptr, DequeueRewardQueue, boxId);

@@ -22,7 +22,7 @@ void OnRewardShowView(const Rewards& infos, Action openCB, Action closeCB, int b
 
 /// Only shows, after those queued before. When the last has closed, "EventId_Reward_DequeueRewardQueueEnd" carries
 /// the shop row of the latest call.
-void AddOnRewardQueue(const Rewards& infos, int shopCfgId, int boxId);
+void AddOnRewardQueue(const Rewards& infos, int shopCfgId, int boxId, const std::string& scene = "");
 void DequeueRewardQueue();
 
 }  // namespace RewardHelper

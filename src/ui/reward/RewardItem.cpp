@@ -6,6 +6,8 @@
 REGISTER_COMPONENT(RewardItem);
 
 void ShowItemIcon(const Ref<Image>& image, ItemKey item, bool isBig) {
+    // What showed before must not stand in for an item that has no icon.
+    image->sprite = nullptr;
     const auto show = [image](std::shared_ptr<Sprite> sprite) {
         if (image) image->sprite = std::move(sprite);
     };
@@ -13,6 +15,7 @@ void ShowItemIcon(const Ref<Image>& image, ItemKey item, bool isBig) {
 }
 
 void RewardItem::Init(const RewardInfo& info) {
+    icon->sprite = nullptr;
     ItemController::LoadItemIcon(info.id, WhileAlive([this](std::shared_ptr<Sprite> sprite) {
                                      icon->sprite = std::move(sprite);
                                      icon->SetNativeSize();

@@ -4,6 +4,13 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
+#include "ui/pages/UIData.h"
+
+/// The data of a page that plays a fly between two places, with the callbacks that UIFly has itself.
+struct UIFlyVo : UIVo {
+    Vec3 startPos{0}, endPos{0};
+    Action onOneStepStart, onOneStepComplete, onStepStart, onStepComplete;
+};
 
 /// A handful of icons that hop out of one place and fly to another. Positions are world positions on the canvas.
 class UIFly : public Component {

@@ -6,7 +6,7 @@
 void UIAnimPage_1::InitEvent() {
     UpdateTranform();
     std::erase(scaleTrans, nullptr);
-    Child<AButton>("ContinueBtn")->SetClickCallback([this] { seq.IsPlaying() ? seq.Complete() : Close(); });
+    Child<AButton>("ContinueBtn")->SetClickCallback([this] { OnContinue(); });
 }
 
 void UIAnimPage_1::UpdateTranform() {
@@ -19,13 +19,21 @@ void UIAnimPage_1::UpdateTranform() {
 void UIAnimPage_1::InitView() {
     constexpr float kPopSeconds = 0.5f, kGapSeconds = 0.1f;
     for (const Ref<Node>& part : scaleTrans) part->SetLocalScale(0);
+    isSeqComplete = false;
     if (seq.IsActive()) return seq.Restart();
-    seq = Tweens::Sequence(this).Keep();
+    seq = Tweens::Sequence(this).Keep().OnComplete([this] { isSeqComplete = true; });
     for (const Ref<Node>& part : scaleTrans) {
         seq.Append(Tweens::Scale(part, 1, kPopSeconds)
                        .SetEase(Ease::OutBack)
                        .SetDelay(part == scaleTrans[0] ? 0 : kGapSeconds));
     }
+}
+
+void UIAnimPage_1::OnContinue() {
+    if (isSeqComplete) return Close();
+    isSeqComplete = true;
+    // The next open builds the pop-in afresh.
+    std::exchange(seq, {}).Kill(true);
 }
 
 void UIAnimPage_1::Close() {

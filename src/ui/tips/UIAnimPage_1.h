@@ -4,7 +4,7 @@
 #include "ui/pages/UIBase.h"
 
 /// The base of the live events' tips pages, whose parts pop in one after another.
-/// A first tap on "ContinueBtn" shows them all, and the next closes the page.
+/// A first tap on "ContinueBtn" shows them all at once, and the next closes the page.
 class UIAnimPage_1 : public UIBase {
 public:
     void InitEvent() override;
@@ -12,11 +12,14 @@ public:
     void Close() override;
 
 protected:
-    /// Fills `scaleTrans`.
+    /// Fills `scaleTrans`, in the order in which they pop in.
     virtual void UpdateTranform();
 
     std::vector<Ref<Node>> scaleTrans;
 
 private:
+    void OnContinue();
+
     Tween seq;
+    bool isSeqComplete = false;
 };

@@ -1,0 +1,81 @@
+#include "support/EngineTest.h"
+#include "ui/badges/RedPointItem.h"
+
+namespace {
+
+using RedPoint::Key;
+
+class Badges : public EngineTest {
+protected:
+    Badges() {
+        controller.init();
+        Bus().Register(RedPoint_Update, &self, [this] { ++updates; });
+    }
+
+    Ref<Node> Badge(const std::string& key, int id = 0) {
+        return MakeOnCanvas(fmt::format("{{size: 40, RedPointItem: {{myKey: {}, myID: {}}}}}", key, id));
+    }
+
+    RedPointController& controller = RedPointController::instance();
+    int updates = 0;
+};
+
+TEST_F(Badges, ALeafBringsItsAncestorsWithItAndShowsOnItsWidgets) {
+    const Ref<Node> build = Badge("Build"), turntable = Badge("Turntable_Btn"), race = Badge("Race_Btn");
+    controller.SetPoint(Key::Turntable_Btn, true, 0);
+    ASSERT_TRUE(controller.GetItem(Key::Build, 0));
+    EXPECT_EQ(controller.GetItem(Key::Build, 0)->GetCount(), 1);
+    EXPECT_FALSE(build->IsActive());
+    Wait(1.1);
+    EXPECT_TRUE(build->IsActive());
+    EXPECT_TRUE(turntable->IsActive());
+    EXPECT_FALSE(race->IsActive());
+
+    // Off again: the ancestor stays, but with nothing under it.
+    Bus().Publish(RedPoint_Set, RedPoint::Event{Key::Turntable_Btn, false, 0});
+    Wait(1.1);
+    EXPECT_TRUE(controller.GetItem(Key::Build, 0));
+    EXPECT_FALSE(build->IsActive());
+    EXPECT_FALSE(turntable->IsActive());
+}
+
+TEST_F(Badges, EachIdOfAKeyIsALeafOfItsOwn) {
+    controller.SetPoint(Key::Shop_Item, true, 5);
+    controller.SetPoint(Key::Shop_Item, true, 7);
+    controller.SetPoint(Key::Shop_Item, true, 7);
+    controller.SetPoint(Key::Shop_Item, false, 5);
+    controller.SetPoint(Key::Shop_Item, false, 9);
+    const RedPoint::Data* shop = controller.GetItem(Key::Shop, 123);  // a root's id is not compared
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->GetCount(), 1);
+    EXPECT_EQ(shop->children.front().id, 7);
+    EXPECT_FALSE(controller.GetItem(Key::Shop_Item, 5));
+    EXPECT_EQ(controller.GetPath(Key::Build_DailyReward_Item),
+              (std::vector<Key>{Key::Build, Key::Build_DailyReward, Key::Build_DailyReward_Item}));
+    EXPECT_EQ(controller.GetParent(Key::Shop), Key::Not);
+}
+
+TEST_F(Badges, SettingsInQuickSuccessionGiveOneUpdateASecondAfterTheLast) {
+    for (int i = 0; i < 3; ++i) {
+        controller.SetPoint(Key::Pass_Btn, i % 2 == 0, 0);
+        Wait(0.3);
+    }
+    EXPECT_EQ(updates, 0);
+    Wait(0.65);
+    EXPECT_EQ(updates, 0);
+    Wait(0.1);
+    EXPECT_EQ(updates, 1);
+    Wait(2);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Badges, AnUnboundOrSilentBadgeNeverShows) {
+    const Ref<Node> unbound = MakeOnCanvas("{size: 40, RedPointItem: {}}");
+    const Ref<Node> silent = MakeOnCanvas("{size: 40, RedPoint_RaceItem: {myKey: Race_Btn}}");
+    controller.SetPoint(Key::Race_Btn, true, 0);
+    Wait(1.1);
+    EXPECT_FALSE(unbound->IsActive());
+    EXPECT_FALSE(silent->IsActive());
+}
+
+}  // namespace
