@@ -52,6 +52,8 @@ public:
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         response.ok = result == CURLE_OK && status < 400;
         if (!response.ok) response.error = result ? curl_easy_strerror(result) : fmt::format("HTTP {}", status);
+        // What came of an answer that was too long is only its beginning, which nobody should read.
+        if (result == CURLE_WRITE_ERROR) response.body.clear();
         done = true;
         --transfersUnderWay;
     }

@@ -15,7 +15,7 @@ struct Request {
     std::string body;
     std::string contentType;
     float timeoutSeconds = 0;    ///< 0 waits for as long as it takes
-    size_t mostBytes = 1 << 20;  ///< a longer answer fails the request
+    size_t mostBytes = 1 << 20;  ///< a longer answer fails the request, with no body
 };
 
 struct Response {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int LoadMax = 3;
 constexpr size_t kLargestPicture = 16 << 20;
+/// Each attempt; a host that never answers would otherwise hold its path's callers for the whole run.
+constexpr float kDownloadSeconds = 8;
 
 /// Like "http://" or "https://", anywhere in the path.
 bool IsRemote(const std::string& path) {
@@ -20,7 +22,8 @@ bool IsRemote(const std::string& path) {
 
 Async<std::shared_ptr<Asset>> Download(std::string url) {
     for (int attempt = 0; attempt < LoadMax; ++attempt) {
-        const Web::Response response = co_await Web::Send({.url = url, .mostBytes = kLargestPicture});
+        const Web::Response response =
+            co_await Web::Send({.url = url, .timeoutSeconds = kDownloadSeconds, .mostBytes = kLargestPicture});
         try {
             if (response.ok) co_return Sprite::FromBitmap(Bitmap::Decode(response.body));
         } catch (const std::runtime_error& error) {

@@ -1,8 +1,8 @@
 #include "foundation/net/NetManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/net/Web.h"
 #include "engine/scene/Node.h"
+#include "foundation/net/ServiceRequest.h"
 #include "foundation/settings/GlobalConfig.h"
 
 REGISTER_COMPONENT(NetManager);
@@ -44,10 +44,11 @@ void NetManager::RequestIpGeographic(Callback succ) {
 
 Task NetManager::WebFormPost(std::string url, Form fromDic, Callback succ, Callback fail) {
     if (!requestList.insert(url).second) co_return;
-    const Web::Response response = co_await Web::Send({.url = url,
-                                                       .post = true,
-                                                       .body = Web::EncodeForm(fromDic),
-                                                       .contentType = "application/x-www-form-urlencoded"});
+    const Web::Response response = co_await ServiceRequest::Send({.url = url,
+                                                                  .post = true,
+                                                                  .body = Web::EncodeForm(fromDic),
+                                                                  .contentType = "application/x-www-form-urlencoded",
+                                                                  .timeoutSeconds = ServiceRequest::kTimeoutSeconds});
     if (const Callback& callback = response.ok ? succ : fail) Guarded([&] { callback(response.body); });
     requestList.erase(url);
 }

@@ -38,7 +38,8 @@ public:
                          Callback succ);
     void RequestIpGeographic(Callback succ);
 
-    /// A post to a URL that is already in flight is dropped, without any callback.
+    /// A post to a URL that is already in flight is dropped, without any callback. A failure, a time-out
+    /// included, reaches `fail` with whatever text came back.
     Task WebFormPost(std::string url, Form fromDic, Callback succ, Callback fail = nullptr);
 
     template <class T>
