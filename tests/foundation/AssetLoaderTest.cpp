@@ -160,9 +160,15 @@ TEST_F(AssetLoaderTest, TheLevelMaterialsCallBackOnceAllHaveArrivedAndARepeatedN
     for (const char* name : {"Box/box_red", "Box/box_blue", "Ban/ban_red", "Ban/ban_muwenA"}) {
         Put(std::string("Assets/Adr/Material/") + name + ".mat", R"({"gloss": 0.5})");
     }
+    // The game's own constants, with material lists of the test's.
+    Json rows = ParseJson(ReadFile(ProjectFolder() / "data/Game_ConstCfg.json"))["game_const"];
+    const auto withMaterials = [&](const Json& box, const Json& board) {
+        rows[0]["boxMat_info"] = box;
+        rows[0]["boardMat_info"] = board;
+        return rows;
+    };
     Game_ConstCfgReader constants;
-    constants.Load(
-        Json::parse(R"([{"id": 1, "boxMat_info": ["red", "blue", "gone"], "boardMat_info": ["muwenA", "red"]}])"));
+    constants.Load(withMaterials({"red", "blue", "gone"}, {"muwenA", "red"}));
     ConfigData::game_const = &constants;
 
     std::vector<size_t> materialsAtCallback;
@@ -175,7 +181,7 @@ TEST_F(AssetLoaderTest, TheLevelMaterialsCallBackOnceAllHaveArrivedAndARepeatedN
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("box_gone.mat")));
 
     // With nothing to load, at once.
-    constants.Load(Json::parse(R"([{"id": 1}])"));
+    constants.Load(withMaterials(Json::array(), Json::array()));
     ResLoader::LoadBoxMaterial([&] { materialsAtCallback.push_back(0); });
     EXPECT_THAT(materialsAtCallback, ElementsAre(3, 0));
     ConfigData::game_const = nullptr;
