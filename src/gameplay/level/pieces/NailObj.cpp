@@ -18,6 +18,10 @@ constexpr float kBumpDistance = 0.04f;
 constexpr float kPinRadius = 0.1f;
 constexpr float kPullOutDistance = 2;
 constexpr float kSpinSeconds = 0.7f;
+/// The flight: out of the plate, then into place.
+constexpr float kPullSeconds = 0.3f, kSettleSeconds = 0.2f;
+/// Degrees that the head tips back towards its box as it comes out, so that the thread shows.
+constexpr float kTipBack = 60;
 const Vec3 kInBoxEuler{0, 180, 0};
 
 std::string MeshKeyFor(int realId) {
@@ -61,6 +65,7 @@ void NailObj::OnDisable() { StopFlight(); }
 
 void NailObj::StopFlight() {
     if (meshRenderer) Tweens::Kill(meshRenderer->node);
+    Tweens::Kill(node);
     seqRay.Kill();
     seqMove.Kill();
     seqRay = {};
@@ -186,20 +191,28 @@ void NailObj::PlayMove(const Ref<Node>& parent, Action callback) {
         LogManager::LogError("Mesh name '" + key + "' not found in NailMeshPosScaleDic. Using default values.");
     }
 
+    const Vec3 tipped = ToEuler(AngleAxis(kTipBack, kRight) * node->Rotation());
     const Ref<NailObj> self = this;
+    const auto intoPlace = [self, target] {
+        if (!self) return;
+        Tweens::LocalMove(self->node, target.targetPosition, kSettleSeconds);
+        Tweens::Scale(self->node, target.targetScale, kSettleSeconds);
+        Tweens::LocalRotate(self->node, kInBoxEuler, kSettleSeconds);
+    };
+    const auto landed = [self, target, callback = std::move(callback)] {
+        if (!self) return;
+        self->node->SetLocalPosition(target.targetPosition);
+        self->node->SetLocalEuler(kInBoxEuler);
+        self->node->SetLocalScale(target.targetScale);
+        if (std::exchange(self->flying, false)) --LevelManager::NailMovingNum;
+        if (callback) callback();
+    };
     seqMove = Tweens::Sequence(this)
-                  .Append(Tweens::Move(node, node->Position() + kPullOutDistance * node->Forward(), 0.3f))
-                  .Append(Tweens::LocalMove(node, target.targetPosition, 0.2f))
-                  .Insert(0.3f, Tweens::Scale(node, target.targetScale, 0.2f))
-                  .Insert(0.3f, Tweens::LocalRotate(node, kInBoxEuler, 0.2f))
-                  .OnComplete([self, target, callback = std::move(callback)] {
-                      if (!self) return;
-                      self->node->SetLocalPosition(target.targetPosition);
-                      self->node->SetLocalEuler(kInBoxEuler);
-                      self->node->SetLocalScale(target.targetScale);
-                      if (std::exchange(self->flying, false)) --LevelManager::NailMovingNum;
-                      if (callback) callback();
-                  });
+                  .Append(Tweens::Move(node, node->Position() + kPullOutDistance * node->Forward(), kPullSeconds))
+                  .Join(Tweens::Rotate(node, tipped, kPullSeconds))
+                  .AppendCallback(intoPlace)
+                  .AppendInterval(kSettleSeconds)
+                  .OnComplete(landed);
     PlayRotate();
 }
 

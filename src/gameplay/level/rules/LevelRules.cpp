@@ -25,6 +25,9 @@ void LevelManager::OnCreate() {
     if (!mainCamera && !Camera::All().empty()) mainCamera = Camera::All().front();
     BuildThemeMaps();
     LayOut();
+    // Loose pieces pass through the model rather than catch on it, so that nothing freed stays stuck.
+    const int pieces = Layers::Named("CubeObj");
+    Physics::IgnoreCollisions(pieces, pieces);
 }
 
 void LevelManager::LayOut() {
@@ -34,7 +37,11 @@ void LevelManager::LayOut() {
         const Vec3 at = boxes->LocalPosition();
         boxes->SetLocalPosition({at.x, a * 2.930861f + 5.7f, at.z});
     }
-    if (mainCamera) mainCamera->fieldOfView = a * 15.781557f + 40;
+    // The level is seen in perspective, so that a screw coming out of its plate shows its thread.
+    if (mainCamera) {
+        mainCamera->orthographic = false;
+        mainCamera->fieldOfView = a * 15.781557f + 40;
+    }
 }
 
 void LevelManager::OnEnable() {
