@@ -95,7 +95,7 @@ void ItemObj::Register(bool enable) {
     });
 }
 
-bool ItemObj::SelectNail(const Ref<NailObj>& obj) {
+bool ItemObj::SelectNail(Ref<NailObj> obj) {
     if (!obj || std::ranges::find(nailObjList, obj) == nailObjList.end()) return false;
     for (const Ref<NailObj>& ice : IceNail) {
         if (ice && ice != obj) ice->UpdateIceNail();

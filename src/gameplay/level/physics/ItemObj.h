@@ -46,7 +46,7 @@ public:
     void SetMat(const std::vector<std::string>& names);
     void Register(bool enable);
     /// The screw leaves this plate; false when it was not in it.
-    bool SelectNail(const Ref<NailObj>& obj);
+    bool SelectNail(Ref<NailObj> obj);
     void CheckRemainNail();
     void CheckConnect();
     /// Toggles the plate's switch screws, all but `obj`.

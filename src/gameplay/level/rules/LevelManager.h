@@ -65,12 +65,12 @@ public:
     void InitLevelMgr();
     // The rules (rules file).
     void InitSpareObj() { spareObj->Init(); }
-    void SelectNail(const Ref<NailObj>& nailObj, bool isPlace, bool isUser);
+    void SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser);
     void UpdateSpareObj();
     void UpdateHidePlace();
     void AddFrameAction(Action action) { frameActionQueue.push_back(std::move(action)); }
     void CheckSwitchNail(const Ref<NailObj>& nail);
-    void ItemObjSelectNail(const Ref<NailObj>& obj);
+    void ItemObjSelectNail(Ref<NailObj> obj);
     void CheckMatchObj(const Ref<MatchObj>& box);
     void CheckWin();
     Task CheckFail();

@@ -67,7 +67,7 @@ void LevelManager::OnDisable() { Bus().unRegister(this); }
 
 bool LevelManager::IsAtRest() const { return !IsNailMoving() && boxesMoving == 0 && frameActionQueue.empty(); }
 
-void LevelManager::SelectNail(const Ref<NailObj>& nailObj, bool isPlace, bool isUser) {
+void LevelManager::SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser) {
     if (!nailObj) return;
     if (!nailObj->CanSelect()) {
         if (!isPlace) return;
@@ -149,7 +149,7 @@ void LevelManager::CheckSwitchNail(const Ref<NailObj>& nail) {
     }
 }
 
-void LevelManager::ItemObjSelectNail(const Ref<NailObj>& obj) {
+void LevelManager::ItemObjSelectNail(Ref<NailObj> obj) {
     for (const Ref<ItemObj>& item : itemObjs) {
         if (item && item->SelectNail(obj)) return;
     }
