@@ -21,7 +21,8 @@ protected:
     static std::vector<Ref<NailObj>> OnModel(MatchColorType colour = MatchColorType::None) {
         std::vector<Ref<NailObj>> found;
         for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
-            if (nail && nail->State() == NailObjState::None && (colour == MatchColorType::None || nail->ColorType == colour)) {
+            if (nail && nail->State() == NailObjState::None &&
+                (colour == MatchColorType::None || nail->ColorType == colour)) {
                 found.push_back(nail);
             }
         }
@@ -64,7 +65,8 @@ TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
     Bus().Register(EventId_Game_LevelRevive, &self, [this] { ++revives; });
     const MatchColorType boxed = level.matchObjs[0]->ColorType();
     const auto missing = std::ranges::find_if(LevelGlobal::MatchColorTypeList, [&](MatchColorType colour) {
-        return std::ranges::none_of(level.matchObjs, [&](const auto& box) { return box && box->ColorType() == colour; });
+        return std::ranges::none_of(level.matchObjs,
+                                    [&](const auto& box) { return box && box->ColorType() == colour; });
     });
     ASSERT_NE(missing, LevelGlobal::MatchColorTypeList.end()) << "three colours and two boxes";
     // The colour that has no box comes next.
@@ -87,9 +89,8 @@ TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
     // With the bar full and nothing to come for it, the loss follows.
     const std::vector<Ref<NailObj>> left = OnModel();
     const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
-        return std::ranges::none_of(level.matchObjs, [&](const auto& box) {
-            return box && box->IsMatch(nail->ColorType, nail->ShapeType);
-        });
+        return std::ranges::none_of(
+            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
     });
     ASSERT_NE(stray, left.end());
     Place(*stray);
@@ -121,7 +122,8 @@ TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFree
         level.model->SetLocalRotation(AngleAxis(1.5f, glm::normalize(Vec3(1, 2, 0))) * level.model->LocalRotation());
         level.FullModelScale(frame % 80 < 40 ? 0.01f : -0.01f);
         driver->Frame();
-        farthest = std::max(farthest, glm::distance(stripe->node->ToWorld(stripe->hingeJoint->anchor), pin->node->Position()));
+        farthest =
+            std::max(farthest, glm::distance(stripe->node->ToWorld(stripe->hingeJoint->anchor), pin->node->Position()));
     }
     EXPECT_LT(farthest, 0.02f);
     std::printf("farthest from the pin: %f\n", farthest);

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "foundation/core/Logging.h"
 #include "foundation/events/PubSubManager.h"
+#include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -25,6 +26,7 @@ constexpr float kAutoRotateIdleSeconds = 2;
 constexpr float kInertiaStop = 0.5f;
 constexpr float kInertiaBrakeGrowth = 10;
 constexpr float kEffectBackTowardsCamera = 10;
+constexpr int kPlateLockedText = 24001;
 
 bool OneTouch() { return Input::Touches().size() == 1; }
 
@@ -83,7 +85,7 @@ void LevelManager::PickStep() {
     Ref<ItemObj> item = hit->node->Get<ItemObj>();
     if (const Ref<NailObj> nail = hit->node->Get<NailObj>(); !item && nail) item = nail->GetItemObj();
     if (!item) return;
-    if (!item->isNailUnlock) return Toast("板块未解锁！");
+    if (!item->isNailUnlock) return Toast(Localised(kPlateLockedText));
     item->BreakItem();
     isBreakItem = false;
     Bus().Publish(EventId_Game_SetBottomText, std::vector<Payload>{false, std::string()});

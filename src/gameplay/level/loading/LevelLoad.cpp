@@ -61,20 +61,20 @@ Task LevelManager::LoadLevelIEn() {
     GlobalConfig::Level_RotateStrength = row.rotate_strength;
     GlobalConfig::ClearMatchSlot();
     ResLoader::LoadBg(row.bg_path, WhileAlive([this](const std::shared_ptr<Sprite>& sprite) {
-        if (mainCamera) mainCamera->backdrop = sprite;
-    }));
+                          if (mainCamera) mainCamera->backdrop = sprite;
+                      }));
     levelScale = LevelScaleOf(row.info_scale);
     isPlayScale = false;
     ResLoader::LoadLevel(row.template_path, WhileAlive([this](const std::shared_ptr<Template>& level) {
-        if (!level) return;
-        levelObj = level->Instantiate(model);
-        levelObj->SetLocalPosition(Vec3(0));
-        levelObj->SetLocalScale(levelScale);
-        levelObj->SetLocalRotation(kNoRotation);
-        modelScale = levelScale;
-        modelScaleStep = GlobalConfig::Scale_Info.at(0);
-        scaleSpeed = GlobalConfig::Scale_Info.at(1);
-    }));
+                             if (!level) return;
+                             levelObj = level->Instantiate(model);
+                             levelObj->SetLocalPosition(Vec3(0));
+                             levelObj->SetLocalScale(levelScale);
+                             levelObj->SetLocalRotation(kNoRotation);
+                             modelScale = levelScale;
+                             modelScaleStep = GlobalConfig::Scale_Info.at(0);
+                             scaleSpeed = GlobalConfig::Scale_Info.at(1);
+                         }));
     co_await Until([this] { return static_cast<bool>(levelObj); });
 
     if (GlobalConfig::LastLoadingTime_ShowLevel > 0) {
@@ -155,9 +155,8 @@ void LevelManager::ColourScrews() {
     for (const int id : row.nail_ids) {
         const Checked<Game_Level_ItemCfg> plate = ConfigData::game_level_item->GetById(id);
         if (!plate) continue;
-        const auto named = std::ranges::find(itemObjs, plate->name, [](const Ref<ItemObj>& item) {
-            return item->node->name;
-        });
+        const auto named =
+            std::ranges::find(itemObjs, plate->name, [](const Ref<ItemObj>& item) { return item->node->name; });
         if (named == itemObjs.end()) {
             LogManager::LogError(fmt::format("读取ItemCfg配置错误：id:{} name:{}", plate->id, plate->name));
             break;

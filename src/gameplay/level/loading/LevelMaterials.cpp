@@ -27,10 +27,12 @@ std::shared_ptr<Material> DrawMaterial(std::vector<std::string> names) {
 
 void LevelManager::BuildThemeMaps() {
     const auto constants = ConfigData::game_const->GetById(1);
-    matTypeMap = {{101, constants->boxMat_muwen}, {102, constants->boxMat_maoxian}, {103, constants->boxMat_legao},
+    matTypeMap = {{101, constants->boxMat_muwen}, {102, constants->boxMat_maoxian},  {103, constants->boxMat_legao},
                   {104, constants->boxMat_zhihe}, {105, constants->boxMat_bingkuai}, {kMetalTheme, {"0"}}};
-    matBanTypeMap = {{100, constants->boardMat_touming}, {101, constants->boardMat_muwen},
-                     {103, constants->boardMat_legao},   {104, constants->boardMat_zhihe},
+    matBanTypeMap = {{100, constants->boardMat_touming},
+                     {101, constants->boardMat_muwen},
+                     {103, constants->boardMat_legao},
+                     {104, constants->boardMat_zhihe},
                      {kMetalTheme, constants->boardMat_jinshu}};
 }
 
@@ -46,13 +48,15 @@ void LevelManager::ChoosePuzzleCube(const std::vector<Ref<CubeObj>>& cubes) {
     LevelGlobal::IsCollectPuzzleCube = false;
     const std::vector<int>& puzzle = GlobalConfig::PuzzleConfig();
     const bool chance = !puzzle.empty() && Utils::CheckProbability(puzzle[0]);
-    const bool firstTime = LevelController::instance().LevelId() == GameManager::GetSystemUnlockLevel(SystemUnlockType::Puzzle);
+    const bool firstTime =
+        LevelController::instance().LevelId() == GameManager::GetSystemUnlockLevel(SystemUnlockType::Puzzle);
     if (!GameManager::IsSystemUnlock(SystemUnlockType::Puzzle) || levelCfg->realid > 1999 || cubes.empty() ||
         !(chance || firstTime)) {
         return;
     }
     LogManager::Log("生成一个了拼图方块!");
-    Tasks::Start(nullptr, cubes[static_cast<size_t>(Random::Range(0, static_cast<int>(cubes.size())))]->GeneratePuzzle());
+    Tasks::Start(nullptr,
+                 cubes[static_cast<size_t>(Random::Range(0, static_cast<int>(cubes.size())))]->GeneratePuzzle());
     LevelGlobal::IsGeneratePuzzleCube = true;
 }
 

@@ -18,9 +18,8 @@ constexpr float kSquashY = 0.7f;
 }  // namespace
 
 int MatchObj::NailNum() const {
-    return static_cast<int>(std::ranges::count_if(slotInfoList, [](const MatchSoltInfo& slot) {
-        return static_cast<bool>(slot.currentNailObj);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        slotInfoList, [](const MatchSoltInfo& slot) { return static_cast<bool>(slot.currentNailObj); }));
 }
 
 void MatchObj::Init(MatchColorType colorType_, std::vector<MatchSoltInfo> slots) {

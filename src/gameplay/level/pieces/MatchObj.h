@@ -8,7 +8,7 @@
 /// A colour box with three shaped slots. It takes screws of its colour, and when full it closes and leaves.
 class MatchObj : public Component {
 public:
-    Ref<MeshRenderer> bgSprite;     ///< the body
+    Ref<MeshRenderer> bgSprite;        ///< the body
     std::vector<Ref<Node>> slotTrans;  ///< each with the children "hole_01" and "hole_shape"
     Ref<MeshRenderer> bgBlockSprite;   ///< the lid
     FIELDS(bgSprite, slotTrans, bgBlockSprite)

@@ -85,9 +85,9 @@ void LevelManager::UpdateMatchObj(bool leftToRigth, bool isUseWeigh) {
             made->SetLocalPosition(Vec3(0));
         }
         ++curMatchColorTypeNum;
-        FerolinLogger::LogWarning("Level", fmt::format("生成一个盒子，颜色:{} 颜色序号:{} 第：{}个", EnumName(colour),
-                                                       FirstPosition(LevelGlobal::MatchColorList, colour),
-                                                       curMatchColorTypeNum));
+        FerolinLogger::LogWarning(
+            "Level", fmt::format("生成一个盒子，颜色:{} 颜色序号:{} 第：{}个", EnumName(colour),
+                                 FirstPosition(LevelGlobal::MatchColorList, colour), curMatchColorTypeNum));
     }
     ArrangeSlots();
 }
@@ -128,9 +128,8 @@ MatchColorType LevelManager::MatchColorByWeighCfg(bool isBiggest) {
         if (onModel.empty() && spare.empty() && hidePlaceNailObjs.empty()) continue;
         std::string trace = fmt::format("颜色 {}: 基础权重 {}\n", EnumName(colour), base);
         int score = 0;
-        const bool shown = std::ranges::any_of(matchObjs, [&](const Ref<MatchObj>& box) {
-            return box && box->ColorType() == colour;
-        });
+        const bool shown =
+            std::ranges::any_of(matchObjs, [&](const Ref<MatchObj>& box) { return box && box->ColorType() == colour; });
         if (!shown) {
             score = base;
             int count = 0;
@@ -168,9 +167,8 @@ MatchColorType LevelManager::GetMostCommonNailColor() {
     MatchColorType best = MatchColorType::None;
     int bestCount = 0;
     for (auto& [colour, onModel] : colorNailDid.NailObjDic) {
-        int count = static_cast<int>(std::ranges::count_if(onModel, [](const Ref<NailObj>& nail) {
-            return !nail->RaySphere(false);
-        }));
+        int count = static_cast<int>(
+            std::ranges::count_if(onModel, [](const Ref<NailObj>& nail) { return !nail->RaySphere(false); }));
         for (const std::vector<Ref<NailObj>>* waiting : {&std::as_const(hidePlaceNailObjs), &spare}) {
             count += static_cast<int>(std::ranges::count_if(
                 *waiting, [colour](const Ref<NailObj>& nail) { return nail->ColorType == colour; }));

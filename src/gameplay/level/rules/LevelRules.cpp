@@ -77,8 +77,8 @@ void LevelManager::SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser) {
         Bus().Publish(EventId_PlayAudio, "DingziClick01");
         if (nailObj->RaySphere(true)) return;
         if (GlobalConfig::LastLoadingTime_TouchNail > 0) {
-            GameTrackEvent::TrackEvent(
-                "Time_click", {{"time", static_cast<float>(Time::RealNow()) - GlobalConfig::LastLoadingTime_TouchNail}});
+            GameTrackEvent::TrackEvent("Time_click", {{"time", static_cast<float>(Time::RealNow()) -
+                                                                   GlobalConfig::LastLoadingTime_TouchNail}});
             GlobalConfig::LastLoadingTime_TouchNail = -1;
         }
         CheckSwitchNail(nailObj);
@@ -96,10 +96,10 @@ void LevelManager::SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser) {
         ItemObjSelectNail(nailObj);
         Bus().Publish(EventId_Game_SelectNail, nailObj);
         nailObj->PlayMove(result.TargetTran, WhileAlive([this, box] {
-            CheckMatchObj(box);
-            Run(CheckFail());
-            Bus().Publish(EventId_PlayAudio, "DingziBox");
-        }));
+                              CheckMatchObj(box);
+                              Run(CheckFail());
+                              Bus().Publish(EventId_PlayAudio, "DingziBox");
+                          }));
         return;
     }
 
@@ -118,9 +118,9 @@ void LevelManager::SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser) {
     ItemObjSelectNail(nailObj);
     Bus().Publish(EventId_Game_SelectNail, nailObj);
     nailObj->PlayMove(result.TargetTran, WhileAlive([this] {
-        Run(CheckFail());
-        Bus().Publish(EventId_PlayAudio, "DingziBar");
-    }));
+                          Run(CheckFail());
+                          Bus().Publish(EventId_PlayAudio, "DingziBar");
+                      }));
 }
 
 void LevelManager::RetryWaiting(std::vector<Ref<NailObj>> waiting,
