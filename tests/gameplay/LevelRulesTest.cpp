@@ -198,3 +198,19 @@ TEST_F(LevelRules, ADragAcrossTheScreenTurnsTheModelAboutHalfRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRules, APressedPlateTurnsSeeThroughUntilTheFingerLifts) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    ASSERT_FALSE(stripe->tMats.empty());
+    const Vec2 between = Vec2(level.mainCamera->WorldToScreen(stripe->node->ToWorld({-0.6f, 0.45f, -0.3f})));
+    Do(fmt::format("press {} {}", between.x, between.y));
+    EXPECT_TRUE(stripe->meshRenderer->materials[1]->transparent);
+    EXPECT_TRUE(stripe->nailObjList[0]->meshRenderer2->node->IsActive()) << "its screws show their outline";
+    Do("release");
+    EXPECT_FALSE(stripe->meshRenderer->materials[1]->transparent);
+}
+
+}  // namespace
