@@ -214,3 +214,29 @@ TEST_F(LevelRules, APressedPlateTurnsSeeThroughUntilTheFingerLifts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    const std::vector<Ref<NailObj>> screws = stripe->nailObjList;
+    int broken = 0;
+    Bus().Register(EventId_Game_UsePropBreakItem, &self, [&broken] { ++broken; });
+    level.UsePropBreakItem();
+    Do("click 375 60");
+    EXPECT_TRUE(level.isBreakItem) << "nothing there to break";
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(screws[1]->meshRenderer->node->Position()));
+    Do(fmt::format("click {} {}", head.x, head.y));
+    EXPECT_FALSE(level.isBreakItem);
+    EXPECT_EQ(stripe->State(), ItemObjState::Break);
+    driver->Wait(2);
+    EXPECT_FALSE(stripe->node->IsActive()) << "it vanishes rather than falls";
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(LevelGlobal::CurrentNailNum, 3);
+    for (const Ref<NailObj>& screw : screws) {
+        EXPECT_TRUE(!screw || screw->State() == NailObjState::InMatch || screw->State() == NailObjState::InHide);
+    }
+}
+
+}  // namespace
