@@ -49,6 +49,8 @@ TEST_F(LevelRules, ALevelLoadsAndIsWonByPulls) {
     EXPECT_EQ(LevelGlobal::MaxNailNum, 9);
     EXPECT_EQ(LevelGlobal::MaxMatchObjNum, 3);
     EXPECT_EQ(level["boxes"][2], 0) << "the third and fourth slots start locked";
+    const auto red = std::ranges::count_if(level["screws"], [](const Json& screw) { return screw["colour"] == 1; });
+    EXPECT_EQ(red, 6) << "each plate takes the colours of its row";
     for (int pulls = 0; !level["screws"].empty(); ++pulls) {
         ASSERT_LT(pulls, 9);
         level = Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
