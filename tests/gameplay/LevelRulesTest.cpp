@@ -242,3 +242,37 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TapCase {
+    std::string name;
+    double heldSeconds;
+    float slide;  ///< screen units between press and release
+    bool pulls;
+};
+
+void PrintTo(const TapCase& tap, std::ostream* out) { *out << tap.name; }
+
+class Taps : public LevelRules, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(Taps, OnlyAQuickStillTouchPullsAScrew) {
+    LevelManager& level = Load(1);
+    const Ref<NailObj> screw = level.levelObj->Get<ItemObj>("WheelRear")->nailObjList.at(0);
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(screw->meshRenderer->node->Position()));
+    Input::Press(1, head);
+    driver->DeliverInput();
+    driver->Wait(GetParam().heldSeconds);
+    Input::Release(1, head + Vec2(GetParam().slide, 0));
+    driver->DeliverInput();
+    driver->Frame();
+    EXPECT_EQ(screw->State() != NailObjState::None, GetParam().pulls);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRules, Taps,
+                         testing::Values(TapCase{"Quick", 0.15, 0, true}, TapCase{"Held", 0.25, 0, false},
+                                         TapCase{"SlidFourUnits", 0.1, 4, true},
+                                         TapCase{"SlidFiveUnits", 0.1, 5, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
