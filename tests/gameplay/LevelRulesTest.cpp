@@ -191,14 +191,32 @@ TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
     EXPECT_EQ(result.TargetTran, box->slotTrans[0]);
 }
 
-TEST_F(LevelRules, ADragAcrossTheScreenTurnsTheModelAboutHalfRound) {
+TEST_F(LevelRules, ADragTurnsTheModelAboutHalfRoundAndAPinchZoomsItWithinBounds) {
     LevelManager& level = Load(2);
     const Vec3 before = level.model->Forward();
     Do("drag 40 300 710 300");
     const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, level.model->Forward()), -1.0f, 1.0f)));
     EXPECT_NEAR(turned, 180, 45);
+
+    const float scale = level.modelScale;
+    Do("wheel 30");
+    driver->Wait(2);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 1.2f);
+    Do("wheel -60");
+    driver->Wait(3);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 0.8f);
 }
 
+TEST_F(LevelRules, OnlyLevelsAfterTheFirstTurnByThemselvesWhenLeftAlone) {
+    for (const int number : {1, 2}) {
+        if (number == 1) Start();
+        Do(fmt::format("level {}", number));
+        const Quat before = LevelManager::instance->model->Rotation();
+        driver->Wait(4);
+        const bool turned = glm::dot(before, LevelManager::instance->model->Rotation()) < 0.9999f;
+        EXPECT_EQ(turned, number > 1) << "level " << number;
+    }
+}
 }  // namespace
 
 namespace {
