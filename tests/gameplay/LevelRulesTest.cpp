@@ -294,3 +294,34 @@ INSTANTIATE_TEST_SUITE_P(LevelRules, Taps,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRules, AnOpenedCellKeepsEveryScrewInItsCellAndTheBarStopsAtItsLargest) {
+    LevelManager& level = Load(2);
+    SpareObj& spare = *level.spareObj;
+    const std::vector<Ref<NailObj>> left = OnModel();
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
+        return std::ranges::none_of(
+            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
+    });
+    ASSERT_NE(stray, left.end());
+    Place(*stray);
+    const float trayBefore = spare.tray->LocalScale().x;
+
+    level.UsePropAddSpareSlot();
+    driver->Wait(1);
+    EXPECT_EQ(spare.CurSlotNum(), 6);
+    EXPECT_EQ(spare.NailObjs().front(), *stray);
+    EXPECT_FLOAT_EQ(spare.slotTrans[0]->LocalPosition().x, -3.125f);
+    EXPECT_TRUE(spare.slotTrans[5]->IsActive());
+    EXPECT_GT(spare.tray->LocalScale().x, trayBefore);
+    driver->Screen().Capture().Save(BuildFolder() / "spare-six.png");
+
+    level.UsePropAddSpareSlot();
+    level.UsePropAddSpareSlot();
+    EXPECT_EQ(spare.CurSlotNum(), spare.MaxSlotNum());
+    EXPECT_TRUE(level.IsSpareObjMaxSlot());
+}
+
+}  // namespace
