@@ -325,3 +325,25 @@ TEST_F(LevelRules, AnOpenedCellKeepsEveryScrewInItsCellAndTheBarStopsAtItsLarges
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRules, TurningTheModelSwirlsFallingPiecesAndLeavesHeldOnesBe) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> wheel = level.levelObj->Get<ItemObj>("WheelRear");
+    const Ref<ItemObj> held = level.levelObj->Get<ItemObj>("Stripe");
+    level.isPause = true;  // so that the test alone says how the model turns
+    Place(wheel->nailObjList.at(0));
+    ASSERT_EQ(wheel->State(), ItemObjState::Break);
+    const Vec3 wheelFrom = wheel->node->Position(), heldFrom = held->node->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        ItemObj::startRotate = true;
+        ItemObj::rotateDelta = 40;
+        driver->Frame();
+    }
+    const Vec3 sideways = (wheel->node->Position() - wheelFrom) * Vec3(1, 0, 1);
+    EXPECT_GT(glm::length(sideways), 0.3f);
+    EXPECT_EQ(held->node->Position(), heldFrom);
+}
+
+}  // namespace
