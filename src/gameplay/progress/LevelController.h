@@ -50,6 +50,9 @@ public:
     /// Debug jump to the last entry of the round: that entry's row id, or 0 in round 1.
     int SetLastIndex();
 
+    /// Boxes cleared over the boxes of the level, 0 for a level of none.
+    static float LevelProgress();
+
     // The level events.
     void LevelStart();
     void LevelPause(bool paused);
@@ -64,8 +67,6 @@ private:
     PlayerSaveData& Player() const;
     LevelRoundSaveData& Rounds() const;
     RoundData* RoundEntry() const;
-    /// Boxes cleared over the boxes of the level, 0 for a level of none.
-    static float LevelProgress();
 
     bool isLoading = false;
 };
