@@ -37,10 +37,12 @@ void UIGameFailPage::InitView() {
     Tweens::Fill(Child<Image>("Panel/Progress/Bg/Fill"), p, kMarkerSeconds);
     progressText->SetText(fmt::format("{:.0f}%", p * 100));
     levText->SetText(LevelTitle(LevelController::instance().LevelId()));
-    ResLoader::LoadSpriteAtlasSkin(WhileAlive([this](const std::shared_ptr<SpriteAtlas>& atlas) {
-        const auto skin = ConfigData::game_skin->GetById(SkinController::instance().CurrentSkinId(), true);
-        if (atlas && skin) iconImg->sprite = atlas->GetSprite(skin->icon_path);
-    }));
+    // Without a row for the avatar the marker keeps its own picture.
+    if (const auto skin = ConfigData::game_skin->GetById(SkinController::instance().CurrentSkinId(), false)) {
+        ResLoader::LoadSpriteAtlasSkin(WhileAlive([this, skin](const std::shared_ptr<SpriteAtlas>& atlas) {
+            if (atlas) iconImg->sprite = atlas->GetSprite(skin->icon_path);
+        }));
+    }
     Bus().Publish(EventId_PlayAudio, "GameLose");
 }
 

@@ -33,7 +33,7 @@ bool UIGameWinPage3::ShowsNext(int d) {
 void UIGameWinPage3::InitEvent() {
     backBtn = Child<AButton>("Panel/Group/BackBtn");
     nextBtn = Child<AButton>("Panel/Group/NextBtn");
-    levelText = Child<Label>("Panel/LevelNumber");
+    levelText = Child<Label>("Panel/LevelNumber/Text");
     NumberText = Child<Label>("Panel/RewardItemList/NutSert/NutsertNumber");
     Piggy = Child("Panel/RewardItemList/Piggy");
     PiggyNum = Child<Label>("Panel/RewardItemList/Piggy/PiggyNumber");
