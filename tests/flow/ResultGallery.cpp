@@ -1,5 +1,7 @@
 #include "events_pass/album/CollectTypes.h"
 #include "foundation/settings/LevelGlobal.h"
+#include "gameplay/startup/GameManager.h"
+#include "gameplay/startup/LoadingScreen.h"
 #include "gameplay/progress/LevelEnums.h"
 #include "support/Gallery.h"
 
@@ -7,6 +9,9 @@ namespace {
 
 TEST_P(Gallery, TheLoadingScreen) {
     Start();
+    const Ref<AppEnterPage> screen = Make("use: app-enter", GameManager::instance->uiRoot)->Get<AppEnterPage>();
+    screen->SetProgress(0.6f);
+    Wait(2);
     Shoot("Loading");
 }
 
