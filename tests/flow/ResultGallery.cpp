@@ -1,8 +1,8 @@
 #include "events_pass/album/CollectTypes.h"
 #include "foundation/settings/LevelGlobal.h"
+#include "gameplay/progress/LevelEnums.h"
 #include "gameplay/startup/GameManager.h"
 #include "gameplay/startup/LoadingScreen.h"
-#include "gameplay/progress/LevelEnums.h"
 #include "support/Gallery.h"
 
 namespace {

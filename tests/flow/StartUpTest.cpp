@@ -10,7 +10,8 @@ namespace {
 class StartUp : public GameTest {
 protected:
     std::vector<float> Progress() {
-        Bus().Register(EventId_Loading_SetProgress, &self, [this](const Payload& p) { progress.push_back(p.As<float>()); });
+        Bus().Register(EventId_Loading_SetProgress, &self,
+                       [this](const Payload& p) { progress.push_back(p.As<float>()); });
         Start();
         Do("until UIGamePage");
         driver->Wait(1);
@@ -21,8 +22,8 @@ protected:
 };
 
 TEST_F(StartUp, AFreshInstallReportsEveryStepThenTheLevelEndsTheLoading) {
-    EXPECT_EQ(Progress(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.41f, 0.45f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f,
-                                              0.9f, 1.0f}));
+    EXPECT_EQ(Progress(),
+              (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.41f, 0.45f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.9f, 1.0f}));
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIHomePage));
     EXPECT_TRUE(Prefs::HasKey("device_active"));
 }

@@ -79,7 +79,8 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
         leave();
         driver->Wait(6);  // an offer page that never shows is given up on
         const std::vector<std::string> errors = TakeErrors();
-        const bool asked = std::ranges::any_of(errors, [](const std::string& e) { return e.find("UINoAdPanel") != std::string::npos; });
+        const bool asked = std::ranges::any_of(
+            errors, [](const std::string& e) { return e.find("UINoAdPanel") != std::string::npos; });
         if (goneOn == before + 1 && asked) offers.push_back(i);
     }
     EXPECT_EQ(goneOn, 7);
