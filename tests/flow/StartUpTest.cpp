@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "foundation/settings/GlobalConfig.h"
 #include "gameplay/startup/GameManager.h"
 #include "gameplay/startup/StartUpSteps.h"
 #include "support/GameTest.h"
@@ -60,6 +61,32 @@ TEST_F(StartUp, ALastLoginThatIsNoNumberCountsAsNone) {
     Start();
     EXPECT_EQ(Saved<PlayerSaveData>().total_login_day, 8);
     EXPECT_EQ(Saved<PlayerSaveData>().continuous_login_day, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The remote order takes effect only when it names every level once; else the table's own order stands.
+TEST_F(StartUp, ARemoteLevelOrderIsTakenOnlyWhenItNamesEveryLevelOnce) {
+    struct Case {
+        Json order;
+        std::vector<std::string> models;
+    };
+    const std::vector<std::string> local{"Levels/Level01", "Levels/Level02", "Levels/Level03"};
+    for (const Case& c :
+         std::vector<Case>{{Json::array({3, 1, 2}), {"Levels/Level03", "Levels/Level01", "Levels/Level02"}},
+                           {Json::array({3, 1}), local},
+                           {Json::array({3, 3, 1}), local},
+                           {Json::array({3, 9, 1}), local}}) {
+        Session([&] {
+            StartWithService({{"LEVEL_IDS", c.order}});
+            std::vector<std::string> models;
+            for (const auto& row : GlobalConfig::LevelCfgs) models.push_back(row->template_path);
+            EXPECT_EQ(models, c.models) << c.order;
+            EXPECT_EQ(GlobalConfig::LevelCfgs.front()->id, 1);
+        });
+    }
 }
 
 }  // namespace

@@ -14,19 +14,8 @@ constexpr float kReviewDelaySeconds = 0.2f;
 
 }  // namespace
 
-void UIGameWinPage::ShowInterAD() { WinRules::ShowInterAD(LevelController::instance().LevelId() - 1); }
-
 void UIGameWinPage::InitEvent() {
-    Child<AButton>("Panel/Group/NextBtn")->onClick.Add(this, [this] {
-        Close();
-        Bus().Publish(EventId_Game_LevelNext);
-        ShowInterAD();
-    });
-    Child<AButton>("Panel/Group/BackBtn")->onClick.Add(this, [this] {
-        Close();
-        Bus().Publish(EventId_Game_LevelExit, LevelExitType::Win);
-        ShowInterAD();
-    });
+    WinRules::BindNextAndHome(*this);
     Child<AButton>("ShareBtn")->onClick.Add(this, [] { OrvaneSDK::instance().Share(); });
 }
 

@@ -10,5 +10,4 @@ public:
 
 private:
     Task ReviewLater();
-    static void ShowInterAD();
 };

@@ -19,24 +19,13 @@ constexpr size_t kPicturesARow = 2;
 constexpr int kScrollFromPicture = 5;
 constexpr float kUnveilSeconds = 0.5f, kReviewDelaySeconds = 0.5f;
 
-void ShowInterAD() { WinRules::ShowInterAD(LevelController::instance().LevelId() - 1); }
-
 }  // namespace
 
 void UIGameWinPage2::InitEvent() {
     scroller = Child<CollectScroller>("Panel/Scroll View");
     text = Child<Label>("Panel/Text");
     Child<AButton>("Panel/CloseBtn")->onClick.Add(this, [this] { Close(); });
-    Child<AButton>("Panel/Group/NextBtn")->onClick.Add(this, [this] {
-        Close();
-        Bus().Publish(EventId_Game_LevelNext);
-        ShowInterAD();
-    });
-    Child<AButton>("Panel/Group/BackBtn")->onClick.Add(this, [this] {
-        Close();
-        Bus().Publish(EventId_Game_LevelExit, LevelExitType::Win);
-        ShowInterAD();
-    });
+    WinRules::BindNextAndHome(*this);
     Child<AButton>("Panel/ShareBtn")->onClick.Add(this, [] { OrvaneSDK::instance().Share(); });
 }
 
