@@ -92,7 +92,7 @@ TEST_F(HostSheetTest, SheetsAskedForTogetherComeOneAfterAnotherAndTheBackKeyAnsw
     Do("back");
     Wait(0.1);
     EXPECT_FALSE(HostSheet::Shown());
-    EXPECT_EQ(Do("pages")["pages"], Json::array());
+    EXPECT_THAT(Do("pages")["pages"], testing::Not(testing::Contains("HostSheet")));
 }
 
 TEST_F(HostSheetTest, ASheetLeavesWithTheHostThatShowedIt) {

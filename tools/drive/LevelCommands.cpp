@@ -62,7 +62,7 @@ Json LevelCommand(Driver& driver, Arguments& arguments) {
         level->LoadLevel();
         loaded = true;
     });
-    if (!driver.WaitUntil([&] { return loaded && !Level().isPause; }, kLoadSeconds)) {
+    if (!driver.WaitUntil([&] { return loaded && !Level().IsLoading() && !Level().isPause; }, kLoadSeconds)) {
         throw std::runtime_error("the level did not load");
     }
     return Describe();

@@ -36,12 +36,13 @@ void LevelManager::InitLevelMgr() { MarkMatchObjsChildPostion(); }
 void LevelManager::LoadLevel() {
     StopTasks();
     // On the frame loop rather than on this component, so that stopping the level's own tasks leaves it alone.
-    Tasks::Start(nullptr, LoadLevelIEn());
+    loading_.Cancel();
+    loading_ = Tasks::Start(nullptr, LoadLevelIEn(++loadNumber_));
     GameTrackEvent::TrackEvent("Level_start", {{"level_id", LevelController::instance().LevelId()}});
     if (top && top->Child(0)) top->Child(0)->SetActive(true);
 }
 
-Task LevelManager::LoadLevelIEn() {
+Task LevelManager::LoadLevelIEn(int loadNumber) {
     Pages().OpenLoadingScene();
     ClearAllObj();
     CubeObj::ClearDic();
@@ -65,8 +66,8 @@ Task LevelManager::LoadLevelIEn() {
                       }));
     levelScale = LevelScaleOf(row.info_scale);
     isPlayScale = false;
-    ResLoader::LoadLevel(row.template_path, WhileAlive([this](const std::shared_ptr<Template>& level) {
-                             if (!level) return;
+    ResLoader::LoadLevel(row.template_path, WhileAlive([this, loadNumber](const std::shared_ptr<Template>& level) {
+                             if (!level || loadNumber != loadNumber_) return;
                              levelObj = level->Instantiate(model);
                              levelObj->SetLocalPosition(Vec3(0));
                              levelObj->SetLocalScale(levelScale);

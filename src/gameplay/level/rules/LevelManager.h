@@ -60,8 +60,9 @@ public:
     Vec3 initPos{0};
     float autoRotateTimer = 0, autoRotateSpeed = 5;
 
-    // Loading (level file).
+    // Loading (level file). A new load ends the one in flight, so a quick restart never builds two models.
     void LoadLevel();
+    bool IsLoading() const { return loading_.IsRunning(); }
     void InitLevelMgr();
     // The rules (rules file).
     void InitSpareObj() { spareObj->Init(); }
@@ -121,7 +122,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    Task LoadLevelIEn();
+    Task LoadLevelIEn(int loadNumber);
     Task PreLoadAsset();
     void ColourScrews();
     void ArrangeSlots();
@@ -163,4 +164,7 @@ private:
     bool isTouchScale = false;
     float lastTouchScaleDis = 0;
     bool onfocus = false;
+
+    TaskHandle loading_;
+    int loadNumber_ = 0;  ///< counts loads, so that a model arriving for an ended one is dropped
 };
