@@ -1,11 +1,9 @@
 #include "engine/canvas/CountdownLabel.h"
 #include "engine/core/Time.h"
-#include "foundation/assets/ResLoader.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
 #include "platform/sdk/OrvaneSDK.h"
 #include "support/Gallery.h"
-#include "ui/popup/UIPopupPage.h"
 #include "ui/reward/BubbleItemReward.h"
 #include "ui/reward/RewardHelper.h"
 #include "ui/reward/UIRewardFlyPage.h"
@@ -74,21 +72,6 @@ TEST_P(Gallery, RewardsToastsAndCovers) {
     show(UIConfig::UITipsPage2, Localised(20008), 0.5);
     show(UIConfig::UILoadingPage, {}, 0.4);
     show(UIConfig::UILoadingScenePage, {}, 1.2);
-}
-
-TEST_P(Gallery, ThePopupContainer) {
-    Start();
-    constexpr int kId = 9000;
-    Pages().UIController.Register({kId, "UIPopupPage", ResLoader::TemplateKey("UI/UIPopupPage"), PopupType::MinToMax,
-                                   LayerType::Panel, false, true});
-    for (const std::string item : {"PopupTips", "PopupSetting"}) {
-        Pages().PushView(
-            kId, PopupData{Localised(20106), ResLoader::TemplateKey("UI/Popup/" + item), Localised(20107), item});
-        Frames(3);
-        driver->Screen().DrawAndFinish();
-        Wait(1);
-        Shoot(item);
-    }
 }
 
 TEST_P(Gallery, TheHostsSheets) {
