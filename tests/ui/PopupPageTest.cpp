@@ -40,7 +40,7 @@ protected:
         const Ref<Node> container = Popup()->node->Find("Container");
         return container->ChildCount() == 0 ? "" : container->Child(0)->name;
     }
-    std::string Title() const { return Popup()->node->Get<Label>("TitleLabel")->text; }
+    std::string Title() const { return Popup()->node->FindByName("TitleLabel")->Get<Label>()->text; }
 
     std::vector<std::string> heard;
 };
