@@ -188,4 +188,34 @@ TEST_F(PageTest, ASolePageReplacesTheOtherAndLeavesThePanelsBe) {
     EXPECT_EQ(Opened(kPanel)->removes, 0);
 }
 
+TEST_F(PageTest, TheOpensThatNoFeatureUsesYetStillWork) {
+    AddPage({.ID = kFront, .ClassName = "ProbeA", .PopupType = PopupType::RightToLeft, .LayerType = LayerType::Sole});
+    AddPage({.ID = kBack, .ClassName = "ProbeB", .LayerType = LayerType::Sole});
+    AddPage({.ID = kPanel, .ClassName = "ProbePage", .LayerType = LayerType::Panel},
+            "{use: page, children: {Panel: {}}}");
+
+    // There and then, without waiting for a frame.
+    Pages().PreloadView(kFront, nullptr);
+    EXPECT_FALSE(Pages().HasUI(kFront));
+    Pages().ShowView(kFront);
+    EXPECT_TRUE(Pages().IsShowView(kFront));
+    Wait(0.6);
+    Pages().ShowView(kBack, 7);
+    EXPECT_TRUE(Pages().IsShowView(kBack));
+    EXPECT_FALSE(Pages().IsShowView(kFront));
+    Pages().ShowViewAsync(kPanel, {}, PopupType::LeftToRight);
+    Frames();
+    EXPECT_LT(Opened(kPanel)->node->Find("Panel")->LocalPosition().x, -900);
+
+    // Going back reopens the page beneath with the data of the one on top, coming in from the other side.
+    Pages().UIStack = {Opened(kFront), Opened(kBack)};
+    Pages().PopView();
+    Frames();
+    EXPECT_LT(Opened(kFront)->node->LocalPosition().x, -900);
+    Wait(0.6);
+    EXPECT_TRUE(Pages().IsShowView(kFront));
+    EXPECT_FALSE(Pages().IsShowView(kBack));
+    EXPECT_EQ(Opened(kFront)->seen.back().As<int>(), 7);
+}
+
 }  // namespace
