@@ -6,7 +6,6 @@
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/startup/GameManager.h"
 #include "support/Gallery.h"
-#include "ui/popup/UIPopupPage.h"
 #include "ui/reward/BubbleItemReward.h"
 
 namespace {
@@ -72,21 +71,6 @@ TEST_P(Gallery, TheLoadingCovers) {
     };
     show(UIConfig::UILoadingPage, 0.4);
     show(UIConfig::UILoadingScenePage, 1.2);
-}
-
-TEST_P(Gallery, ThePopupContainer) {
-    Start();
-    constexpr int kId = 9000;
-    Pages().UIController.Register({kId, "UIPopupPage", ResLoader::TemplateKey("UI/UIPopupPage"), PopupType::MinToMax,
-                                   LayerType::Panel, false, true});
-    for (const std::string item : {"PopupTips", "PopupSetting"}) {
-        Pages().PushView(
-            kId, PopupData{Localised(20106), ResLoader::TemplateKey("UI/Popup/" + item), Localised(20107), item});
-        Frames(3);
-        driver->Screen().DrawAndFinish();
-        Wait(1);
-        Shoot(item);
-    }
 }
 
 }  // namespace

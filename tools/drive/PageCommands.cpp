@@ -13,8 +13,12 @@ namespace {
 
 using Arguments = Driver::Arguments;
 
+/// A page by its class name, or another root by its own.
 Ref<Node> ShownRoot(const std::string& name) {
-    const Ref<Node> root = Pages().HasUI(name) ? Pages().GetUI(name)->node : Scene::FindRoot(name);
+    for (const Ref<UIBase>& page : Pages().ShownPages()) {
+        if (page->UiData->ClassName == name) return page->node;
+    }
+    const Ref<Node> root = Scene::FindRoot(name);
     return root && root->IsActiveInHierarchy() ? root : nullptr;
 }
 

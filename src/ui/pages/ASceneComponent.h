@@ -15,6 +15,8 @@ public:
     Ref<T> Child(std::string_view path) const {
         return Utils::FindAndGetComponent<T>(node, path);
     }
+    /// Gives the button at a path below this node its click callback. A missing one logs an error.
+    void OnClick(std::string_view path, Action action) const;
 
 protected:
     void OnCreate() override { InitEvent(); }

@@ -7,7 +7,9 @@ REGISTER_COMPONENT(UILoadingScenePage);
 
 void UILoadingPage::InitView() {
     constexpr float kUsualSeconds = 5;
-    duration = Data().Is<int>() ? static_cast<float>(Data().As<int>()) : Data().Or(kUsualSeconds);
+    duration = Data().Is<int>()      ? static_cast<float>(Data().As<int>())
+               : Data().Is<double>() ? static_cast<float>(Data().As<double>())
+                                     : Data().Or(kUsualSeconds);
     timer = 0;
     ++LoadingNum;
 }

@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kNoPage = -1;
 
+bool HasOverlay(LayerType layer) { return layer == LayerType::Sole || layer == LayerType::Panel; }
+
 Ref<Node> AddStretched(const Ref<Node>& parent, const std::string& name) {
     const Ref<Node> node = Node::Create(name, parent);
     node->layer = Layers::kUI;
@@ -52,7 +54,7 @@ void UILayer::AddLayerAsync(const Ref<UIBase>& ui, PopupType type, const Action&
     ui->node->SetLocalPosition(Vec3(0));
     ui->node->SetLocalScale(1);
     ui->node->SetActive(true);
-    FlushDarkLayer(layer);
+    if (HasOverlay(layer)) FlushDarkLayer(layer);
 }
 
 void UILayer::AddLayer(const Ref<UIBase>& ui) {
@@ -64,7 +66,7 @@ void UILayer::RemoveLayer(const Ref<UIBase>& ui) {
     if (!ui || !ui->node->Parent()) return;
     ui->node->SetActive(false);
     ui->node->SetParent(nullptr, false);
-    FlushDarkLayer(ui->UiData->LayerType);
+    if (HasOverlay(ui->UiData->LayerType)) FlushDarkLayer(ui->UiData->LayerType);
 }
 
 void UILayer::FlushDarkLayer(LayerType type) {

@@ -33,6 +33,7 @@ void UIManager::Open(Checked<UIData> row, Payload data, PopupType type, const Ac
             Show(page, type, ac);
         });
     }
+    if (!CanMake(*row)) return;
 
     loadingMap.insert(row->ID);
     Bus().Publish(EventId_ScreenBlock);
@@ -41,8 +42,9 @@ void UIManager::Open(Checked<UIData> row, Payload data, PopupType type, const Ac
         Unblock();
     };
     const auto arrived = [=, this](const std::shared_ptr<Asset>& asset) {
-        Ref<UIBase> page;
-        if (!Guarded([&] { page = Create(row, dynamic_cast<Template&>(*asset).Instantiate()); })) return giveUp();
+        const auto* pageTemplate = dynamic_cast<const Template*>(asset.get());
+        const Ref<UIBase> page = pageTemplate ? Create(row, pageTemplate->Instantiate()) : nullptr;
+        if (!page) return giveUp();
         page->Preload([=, this] {
             if (!page->node->Parent()) Show(page, type, ac);
         });
@@ -50,9 +52,22 @@ void UIManager::Open(Checked<UIData> row, Payload data, PopupType type, const Ac
     AdrResManager::LoadAssetAsync(row->TemplatePath, arrived, giveUp);
 }
 
+bool UIManager::CanMake(const UIData& row) {
+    // Every page has its row from the start, but only those that have been written have a class.
+    if (ComponentTypes::Has(row.ClassName)) return true;
+    LogManager::LogError(fmt::format("{} cannot open: there is no such page yet", row.ClassName));
+    return false;
+}
+
 Ref<UIBase> UIManager::Create(Checked<UIData> row, const Ref<Node>& instance) {
     instance->SetActive(false);
-    const Ref<UIBase> page = instance->Add(ComponentTypes::Create(row->ClassName)).As<UIBase>();
+    Ref<UIBase> page;
+    Guarded([&] { page = instance->Add(ComponentTypes::Create(row->ClassName)).As<UIBase>(); });
+    if (!page) {
+        LogManager::LogError(fmt::format("{} cannot open: its class is no page", row->ClassName));
+        instance->Destroy();
+        return nullptr;
+    }
     page->UiData = row;
     instance->SetActive(true);
     openMap[row->ID] = page;

@@ -63,6 +63,8 @@ public:
 
 private:
     void Open(Checked<UIData> row, Payload data, PopupType type, const Action& ac);
+    static bool CanMake(const UIData& row);
+    /// Nothing, and the instance is gone, when the row's class is no page.
     Ref<UIBase> Create(Checked<UIData> row, const Ref<Node>& instance);
     void Show(const Ref<UIBase>& page, PopupType type, const Action& ac);
     void Detach(const Ref<UIBase>& page);

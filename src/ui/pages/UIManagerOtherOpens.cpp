@@ -4,10 +4,12 @@
 
 void UIManager::ShowView(PageKey key, Payload data) {
     const auto row = UIController.GetUIData(key.id);
-    if (!row || loadingMap.contains(key.id)) return;
+    if (!row || loadingMap.contains(key.id) || !CanMake(*row)) return;
     row->Data = std::move(data);
     PreloadView(key, nullptr);
-    const Ref<UIBase> page = HasUI(key) ? GetUI(key) : Create(row, preloadMap.extract(key.id).mapped());
+    Ref<UIBase> page = GetUI(key);
+    if (!page && preloadMap.contains(key.id)) page = Create(row, preloadMap.extract(key.id).mapped());
+    if (!page) return;
     page->Preload([this, page] {
         LogManager::Log("open = " + page->UiData->ClassName);
         if (page->node->Parent()) return page->InitView();
@@ -27,9 +29,11 @@ void UIManager::ShowViewAsync(PageKey page, Payload data, PopupType popupType, A
 void UIManager::PreloadView(PageKey page, const Action& cb) {
     const auto row = UIController.GetUIData(page.id);
     if (row && !HasUI(page) && !preloadMap.contains(page.id)) {
-        const Ref<Node> instance = Assets::Load<Template>(row->TemplatePath)->Instantiate();
-        instance->SetActive(false);
-        preloadMap[page.id] = instance;
+        Guarded([&] {
+            const Ref<Node> instance = Assets::Load<Template>(row->TemplatePath)->Instantiate();
+            instance->SetActive(false);
+            preloadMap[page.id] = instance;
+        });
     }
     if (cb) cb();
 }

@@ -54,7 +54,8 @@ void UIPopup::RemovePopup(const Ref<UIBase>& ui, PopupType type, const Action& c
 
 void UIPopup::RemovePopup(const Ref<UIBase>& ui, const Action& complete) {
     const Vec3 heading = Heading(ui->UiData->PopupType);
-    if (heading == Vec3(0)) return RemovePopup(ui, ui->UiData->PopupType, complete);
+    if (heading == Vec3(0) || (heading.x != 0 && !ui->node->Parent()))
+        return RemovePopup(ui, ui->UiData->PopupType, complete);
     const Tween tween = heading.x != 0 ? Slide(ui->node, heading, -heading.x * ui->node->Parent()->Size().x,
                                                ui->node->LocalPosition().x, kQuick)
                                        : Slide(ui->node, heading, heading.y * kSlideDistance, 0, kQuick);

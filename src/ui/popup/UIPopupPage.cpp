@@ -14,6 +14,12 @@ namespace {
 constexpr const char* atlasPath = "Assets/Adr/Atlas/PopupPage.atlas";
 constexpr float kFadeSeconds = 0.25f;
 
+/// Only the Latin letters change; other scripts have no capitals to speak of.
+std::string InCapitals(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}
+
 }  // namespace
 
 void PopupItem::Close() {
@@ -22,14 +28,15 @@ void PopupItem::Close() {
 
 void UIPopupPage::InitEvent() {
     AdrResManager::LoadAssetAsync(atlasPath, nullptr);
-    titleLabel = Child<Label>("TitleLabel");
-    containerObj = Child("Container");
-    canvasGroup = containerObj->Get<CanvasGroup>();
-    Child<Button>("bg")->onClick.Add(this, [this] {
+    InitUIComponents({"TitleLabel", "Container", "bg", "Image"});
+    titleLabel = GetUIComponent<Label>("TitleLabel");
+    containerObj = GetUIComponent("Container");
+    canvasGroup = GetUIComponent<CanvasGroup>("Container");
+    GetUIComponent<Button>("bg")->onClick.Add(this, [this] {
         if (canCloseByBg) Close(true, PopupType::None);
     });
     if (Data().Is<PopupData>() && !Data().As<PopupData>().needBg) {
-        Child("Image")->SetActive(false);
+        GetUIComponent("Image")->SetActive(false);
         titleLabel->node->SetActive(false);
     }
     Bus().Register(EventId_ChangePopupTitle, this,
@@ -73,9 +80,7 @@ Task UIPopupPage::ShowItem() {
                 curItem->page = this;
                 curItem->InitView(data);
                 curItem->cb = [this] { Close(true, PopupType::None); };
-                titleLabel->text = data.title;
-                for (char& letter : titleLabel->text)
-                    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+                titleLabel->SetText(InCapitals(data.title));
                 Tweens::Fade(canvasGroup, 1, kFadeSeconds);
                 Utils::PlayAudio(AudioConfig::Popups);
             });
@@ -109,8 +114,10 @@ void UIPopupPage::OnCloseAni(Action ac) {
     Tweens::Fade(canvasGroup, 0, 0.4f).OnComplete(std::move(ac));
 }
 
+void UIPopupPage::ReleaseAtlas() { AdrResManager::Release(atlasPath); }
+
 void UIPopupPage::DestroyView() {
     UIBase::DestroyView();
     if (UiData) AdrResManager::Release(UiData->TemplatePath);
-    AdrResManager::Release(atlasPath);
+    ReleaseAtlas();
 }

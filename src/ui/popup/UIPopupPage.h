@@ -48,6 +48,8 @@ public:
 
     void SetOnCloseBg(bool b) { canCloseByBg = b; }
     virtual void OnCloseAni(Action ac);
+    /// Returns what the page holds of its sheet of sprites.
+    void ReleaseAtlas();
 
 private:
     void ShowBlur(const std::shared_ptr<RenderTexture>& blurred);
