@@ -61,7 +61,8 @@ namespace {
 TEST_F(LevelParts, ScrewsKeepToAboutTwoHundredTriangles) {
     for (const char* name : {"screw_common", "screw_star"}) {
         size_t triangles = 0;
-        for (const Mesh::Part& part : Assets::Load<Mesh>(fmt::format("Meshes/{}.mesh", name))->parts) {
+        const std::shared_ptr<Mesh> mesh = Assets::Load<Mesh>(fmt::format("Meshes/{}.mesh", name));
+        for (const Mesh::Part& part : mesh->parts) {
             triangles += part.indices.size() / 3;
         }
         std::printf("%s: %zu triangles\n", name, triangles);

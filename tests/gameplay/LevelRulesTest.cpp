@@ -191,14 +191,32 @@ TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
     EXPECT_EQ(result.TargetTran, box->slotTrans[0]);
 }
 
-TEST_F(LevelRules, ADragAcrossTheScreenTurnsTheModelAboutHalfRound) {
+TEST_F(LevelRules, ADragTurnsTheModelAboutHalfRoundAndAPinchZoomsItWithinBounds) {
     LevelManager& level = Load(2);
     const Vec3 before = level.model->Forward();
     Do("drag 40 300 710 300");
     const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, level.model->Forward()), -1.0f, 1.0f)));
     EXPECT_NEAR(turned, 180, 45);
+
+    const float scale = level.modelScale;
+    Do("wheel 30");
+    driver->Wait(2);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 1.2f);
+    Do("wheel -60");
+    driver->Wait(3);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 0.8f);
 }
 
+TEST_F(LevelRules, OnlyLevelsAfterTheFirstTurnByThemselvesWhenLeftAlone) {
+    for (const int number : {1, 2}) {
+        if (number == 1) Start();
+        Do(fmt::format("level {}", number));
+        const Quat before = LevelManager::instance->model->Rotation();
+        driver->Wait(4);
+        const bool turned = glm::dot(before, LevelManager::instance->model->Rotation()) < 0.9999f;
+        EXPECT_EQ(turned, number > 1) << "level " << number;
+    }
+}
 }  // namespace
 
 namespace {
@@ -274,5 +292,58 @@ INSTANTIATE_TEST_SUITE_P(LevelRules, Taps,
                                          TapCase{"SlidFourUnits", 0.1, 4, true},
                                          TapCase{"SlidFiveUnits", 0.1, 5, false}),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, AnOpenedCellKeepsEveryScrewInItsCellAndTheBarStopsAtItsLargest) {
+    LevelManager& level = Load(2);
+    SpareObj& spare = *level.spareObj;
+    const std::vector<Ref<NailObj>> left = OnModel();
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
+        return std::ranges::none_of(
+            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
+    });
+    ASSERT_NE(stray, left.end());
+    Place(*stray);
+    const float trayBefore = spare.tray->LocalScale().x;
+
+    level.UsePropAddSpareSlot();
+    driver->Wait(1);
+    EXPECT_EQ(spare.CurSlotNum(), 6);
+    EXPECT_EQ(spare.NailObjs().front(), *stray);
+    EXPECT_FLOAT_EQ(spare.slotTrans[0]->LocalPosition().x, -3.125f);
+    EXPECT_TRUE(spare.slotTrans[5]->IsActive());
+    EXPECT_GT(spare.tray->LocalScale().x, trayBefore);
+    driver->Screen().Capture().Save(BuildFolder() / "spare-six.png");
+
+    level.UsePropAddSpareSlot();
+    level.UsePropAddSpareSlot();
+    EXPECT_EQ(spare.CurSlotNum(), spare.MaxSlotNum());
+    EXPECT_TRUE(level.IsSpareObjMaxSlot());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, TurningTheModelSwirlsFallingPiecesAndLeavesHeldOnesBe) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> wheel = level.levelObj->Get<ItemObj>("WheelRear");
+    const Ref<ItemObj> held = level.levelObj->Get<ItemObj>("Stripe");
+    level.isPause = true;  // so that the test alone says how the model turns
+    Place(wheel->nailObjList.at(0));
+    ASSERT_EQ(wheel->State(), ItemObjState::Break);
+    const Vec3 wheelFrom = wheel->node->Position(), heldFrom = held->node->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        ItemObj::startRotate = true;
+        ItemObj::rotateDelta = 40;
+        driver->Frame();
+    }
+    const Vec3 sideways = (wheel->node->Position() - wheelFrom) * Vec3(1, 0, 1);
+    EXPECT_GT(glm::length(sideways), 0.3f);
+    EXPECT_EQ(held->node->Position(), heldFrom);
+}
 
 }  // namespace
