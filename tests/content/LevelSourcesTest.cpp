@@ -51,25 +51,23 @@ TEST_P(LevelRefusals, NameTheLevelAndThePiece) {
     EXPECT_THAT(refusal, HasSubstr(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelSources, LevelRefusals,
-    testing::Values(
-        Refused{"ScrewsShortOfABox", R"(
+INSTANTIATE_TEST_SUITE_P(LevelSources, LevelRefusals,
+                         testing::Values(Refused{"ScrewsShortOfABox", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
 plates: [{name: A, shape: bar 2, at: [0, 0], colour: 1}]
 )",
-                "2 screws are not three to each of 0 boxes"},
-        Refused{"AColourShortOfItsBoxes", R"(
+                                                 "2 screws are not three to each of 0 boxes"},
+                                         Refused{"AColourShortOfItsBoxes", R"(
 name: Fixture
 colours: [1, 2]
 boxes: [1, 2]
 blocks: [b]
 plates: [{name: A, shape: grid 3 2, at: [0, 0], colours: [1, 1, 1, 1, 2, 2]}]
 )",
-                "4 screws of colour 1 are not three to each of its 1 boxes"},
-        Refused{"TwoPlatesOfOneName", R"(
+                                                 "4 screws of colour 1 are not three to each of its 1 boxes"},
+                                         Refused{"TwoPlatesOfOneName", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
@@ -77,15 +75,15 @@ plates:
   - {name: A, shape: bar 3, at: [0, 0], colour: 1}
   - {name: A, shape: bar 3, on: back, at: [0, 0], colour: 1}
 )",
-                "two pieces are named A"},
-        Refused{"ABlockThatNothingPins", R"(
+                                                 "two pieces are named A"},
+                                         Refused{"ABlockThatNothingPins", R"(
 name: Fixture
 colours: [1]
 blocks: [b.b]
 plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1}]
 )",
-                "no screw pins Block 1-1-3"},
-        Refused{"ScrewsInARing", R"(
+                                                 "no screw pins Block 1-1-3"},
+                                         Refused{"ScrewsInARing", R"(
 name: Fixture
 colours: [1]
 blocks: [b.b]
@@ -94,15 +92,15 @@ plates:
   - {name: B, shape: bar 2, on: left, at: [0, 0], lift: -3.9, colour: 1}
   - {name: C, shape: bar 2, spin: 90, at: [2, 0], colour: 1}
 )",
-                "block each other in a ring: A/Hole1, A/Hole2, B/Hole1, B/Hole2"},
-        Refused{"IceThatCannotThaw", R"(
+                                                 "block each other in a ring: A/Hole1, A/Hole2, B/Hole1, B/Hole2"},
+                                         Refused{"IceThatCannotThaw", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
 plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, ice: [2]}]
 )",
-                "the ice screw A/Hole2 has 2 other screws"},
-        Refused{"OverlappingPlates", R"(
+                                                 "the ice screw A/Hole2 has 2 other screws"},
+                                         Refused{"OverlappingPlates", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
@@ -110,21 +108,21 @@ plates:
   - {name: A, shape: bar 3, at: [0, 0], colour: 1}
   - {name: B, shape: bar 3, at: [0, 0.3], colour: 1}
 )",
-                "A and B overlap"},
-        Refused{"APlateIntoABlock", R"(
+                                                 "A and B overlap"},
+                                         Refused{"APlateIntoABlock", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
 plates: [{name: A, shape: bar 3, on: right, at: [0, 0], lift: -0.2, colour: 1}]
 )",
-                "A runs into Block 1-1-1"},
-        Refused{"OnlySwitchesLeft", R"(
+                                                 "A runs into Block 1-1-1"},
+                                         Refused{"OnlySwitchesLeft", R"(
 name: Fixture
 colours: [1]
 blocks: [b]
 plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, switch: [1, 2, 3]}]
 )",
-                "only shut switch screws: A/Hole1, A/Hole2, A/Hole3"}),
-    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+                                                 "only shut switch screws: A/Hole1, A/Hole2, A/Hole3"}),
+                         [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace

@@ -38,7 +38,8 @@ void CheckTemplate(const std::string& key) {
 /// Every box takes three screws, so a level's model must hold three for each box of its row; the album names it.
 void CheckLevel(const Game_LevelCfg& level) {
     if (!ConfigData::game_language->GetById(level.language_id, false)) {
-        throw std::runtime_error(fmt::format("level {}: there is no text {} for its name", level.id, level.language_id));
+        throw std::runtime_error(
+            fmt::format("level {}: there is no text {} for its name", level.id, level.language_id));
     }
     const std::string key = GlobalConfig::AdrUrl + "Template/" + level.template_path + Template::kExtension;
     const auto loaded = Assets::Load<Template>(key);

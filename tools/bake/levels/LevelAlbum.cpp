@@ -71,16 +71,18 @@ public:
         const float line = side / 180;
         for (const Shape& shape : shapes_) {
             if (shape.round) {
-                svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"#27335C\" "
-                                   "stroke-width=\"{}\"/>",
-                                   shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.fill, line);
+                svg += fmt::format(
+                    "<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\" stroke=\"#27335C\" "
+                    "stroke-width=\"{}\"/>",
+                    shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.fill, line);
                 continue;
             }
             std::string points;
             for (const Vec2 point : shape.points) points += fmt::format("{},{} ", point.x, point.y);
-            svg += fmt::format("<polygon points=\"{}\" fill=\"{}\" stroke=\"#27335C\" stroke-opacity=\"0.35\" "
-                               "stroke-width=\"{}\" stroke-linejoin=\"round\"/>",
-                               points, shape.fill, line);
+            svg += fmt::format(
+                "<polygon points=\"{}\" fill=\"{}\" stroke=\"#27335C\" stroke-opacity=\"0.35\" "
+                "stroke-width=\"{}\" stroke-linejoin=\"round\"/>",
+                points, shape.fill, line);
         }
         return svg + "</svg>";
     }
@@ -123,11 +125,13 @@ std::string DrawAlbum(const Level& level, const std::map<std::string, std::strin
         const Vec3 out = plate.rotation * Vec3(0, 0, -1);
         for (const Polygon& piece : plate.pieces) {
             std::vector<Vec3> corners;
-            for (const Vec2 point : piece) corners.push_back(plate.position + plate.rotation * Vec3(point, -kThickness));
+            for (const Vec2 point : piece)
+                corners.push_back(plate.position + plate.rotation * Vec3(point, -kThickness));
             drawing.Face(corners, out, colourOf(plate.material));
         }
         for (const Screw& screw : plate.screws) {
-            const size_t colour = screw.colour > 0 ? static_cast<size_t>(screw.colour - 1) : dealt++ % level.palette.size();
+            const size_t colour =
+                screw.colour > 0 ? static_cast<size_t>(screw.colour - 1) : dealt++ % level.palette.size();
             const int number = level.palette.at(std::min(colour, level.palette.size() - 1));
             drawing.Head(plate.position + plate.rotation * Vec3(screw.local, -kHeadOut), out,
                          kScrewColours.at(static_cast<size_t>(number - 1)));

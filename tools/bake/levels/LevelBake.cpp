@@ -13,7 +13,8 @@ std::map<std::string, std::string> MaterialColours(const Bakery& bakery) {
     std::map<std::string, std::string> colours;
     for (const char* folder : {"Box", "Ban"}) {
         for (const auto& file : bakery.Sources(std::string("content/materials/") + folder, ".yaml")) {
-            for (const auto& [name, fields] : ParseYaml(ReadFile(file)).items()) {
+            const Json materials = ParseYaml(ReadFile(file));
+            for (const auto& [name, fields] : materials.items()) {
                 if (fields.is_object() && fields.contains("color")) {
                     colours[std::string(folder) + "/" + name] = fields["color"].get<std::string>().substr(0, 7);
                 }

@@ -35,8 +35,8 @@ void CheckBoxes(const Level& level) {
         if (box < 1 || box > colours) throw Refusal(level, fmt::format("a box has colour {} of {}", box, colours));
     }
     if (level.ScrewCount() != 3 * level.boxes.size()) {
-        throw Refusal(level, fmt::format("{} screws are not three to each of {} boxes", level.ScrewCount(),
-                                         level.boxes.size()));
+        throw Refusal(
+            level, fmt::format("{} screws are not three to each of {} boxes", level.ScrewCount(), level.boxes.size()));
     }
     if (level.random) return;
     for (int colour = 1; colour <= colours; ++colour) {
@@ -103,7 +103,8 @@ Bounds BoundsOf(const Plate& plate, const Polygon& piece) {
 ClipperLib::Path PathOf(const Plate& plate, const Polygon& piece, const Plate& frame) {
     ClipperLib::Path path;
     for (const Vec2 point : piece) {
-        const Vec3 local = glm::inverse(frame.rotation) * (plate.position + plate.rotation * Vec3(point, 0) - frame.position);
+        const Vec3 local =
+            glm::inverse(frame.rotation) * (plate.position + plate.rotation * Vec3(point, 0) - frame.position);
         path.emplace_back(std::lround(local.x * kGrid), std::lround(local.y * kGrid));
     }
     return path;
@@ -179,7 +180,8 @@ public:
                     (level_.plates[p].screws[s].kind == Kind::Switch ? switches : others).emplace_back(p, s);
                 }
             }
-            if (switches.empty() && others.empty()) throw Refusal(level_, "these screws block each other in a ring: " + Left());
+            if (switches.empty() && others.empty())
+                throw Refusal(level_, "these screws block each other in a ring: " + Left());
             if (others.empty()) {
                 throw Refusal(level_, "a careful player can be left with only shut switch screws: " + Left());
             }
@@ -219,7 +221,8 @@ private:
         std::string names;
         for (size_t p = 0; p < level_.plates.size(); ++p) {
             for (size_t s = 0; s < level_.plates[p].screws.size(); ++s) {
-                if (left_[p][s]) names += (names.empty() ? "" : ", ") + NameOf(level_.plates[p], level_.plates[p].screws[s]);
+                if (left_[p][s])
+                    names += (names.empty() ? "" : ", ") + NameOf(level_.plates[p], level_.plates[p].screws[s]);
             }
         }
         return names;

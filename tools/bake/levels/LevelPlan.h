@@ -24,12 +24,12 @@ struct Screw {
     std::string hole;  ///< "Hole1", "Hole2", ...
     Vec2 local{0};
     Kind kind = Kind::Normal;
-    int colour = 0;  ///< from 1, into the palette; 0 where the colours are dealt at random
-    Vec3 origin{0};  ///< where the screw tests which block it pins
-    Vec3 head{0};    ///< the centre of the test for what lies over it
-    std::vector<size_t> pins;     ///< blocks
-    std::vector<size_t> blocks;   ///< blocks over its head
-    std::vector<size_t> covers;   ///< plates over its head
+    int colour = 0;              ///< from 1, into the palette; 0 where the colours are dealt at random
+    Vec3 origin{0};              ///< where the screw tests which block it pins
+    Vec3 head{0};                ///< the centre of the test for what lies over it
+    std::vector<size_t> pins;    ///< blocks
+    std::vector<size_t> blocks;  ///< blocks over its head
+    std::vector<size_t> covers;  ///< plates over its head
 };
 
 struct Plate {

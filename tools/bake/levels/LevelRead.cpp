@@ -16,9 +16,9 @@ constexpr float kHeadOut = 0.95f, kHeadRadius = 1.0f / 3, kPinRadius = 0.1f;
 constexpr float kDefaultCell = 2.4f;
 
 const std::map<char, std::string> kDefaultMaterials = {
-    {'w', "Box/box_muwen1"}, {'o', "Box/box_muwen2"}, {'l', "Box/box_muwen3"}, {'r', "Box/box_legao1"},
-    {'b', "Box/box_legao2"}, {'y', "Box/box_legao3"}, {'c', "Box/box_zhihe1"}, {'k', "Box/box_zhihe2"},
-    {'d', "Box/box_default"}};
+    {'w', "Box/box_muwen1"}, {'o', "Box/box_muwen2"}, {'l', "Box/box_muwen3"},
+    {'r', "Box/box_legao1"}, {'b', "Box/box_legao2"}, {'y', "Box/box_legao3"},
+    {'c', "Box/box_zhihe1"}, {'k', "Box/box_zhihe2"}, {'d', "Box/box_default"}};
 const std::vector<std::string> kPaints = {"peach", "mint", "sky", "lilac", "lemon"};
 
 /// A face of the model: its outward normal and the directions that read as right and up on it.
@@ -27,9 +27,9 @@ struct Face {
 };
 
 const std::map<std::string, Face> kFaces = {
-    {"front", {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}},  {"back", {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}},
-    {"left", {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}},  {"right", {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
-    {"top", {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},     {"bottom", {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}}};
+    {"front", {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}}, {"back", {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}},
+    {"left", {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}}, {"right", {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+    {"top", {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},    {"bottom", {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}}};
 
 struct Grid {
     int layers = 0, rows = 0, columns = 0;
@@ -75,7 +75,8 @@ Grid ReadBlocks(Level& level, const Json& source) {
                 const char letter = drawn[l][r][c];
                 if (letter == '.' || letter == ' ') continue;
                 if (!materials.contains(letter)) {
-                    throw std::runtime_error(fmt::format("layer {} row {}: no material for '{}'", l + 1, r + 1, letter));
+                    throw std::runtime_error(
+                        fmt::format("layer {} row {}: no material for '{}'", l + 1, r + 1, letter));
                 }
                 level.blocks.push_back({fmt::format("Block {}-{}-{}", l + 1, r + 1, c + 1), materials[letter],
                                         grid.At(static_cast<float>(c), static_cast<float>(r), static_cast<float>(l)),
@@ -158,7 +159,8 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
         plate.screws.push_back(screw);
     }
     if (!colours.empty() && colours.size() != holes.size()) {
-        throw std::runtime_error(fmt::format("{} has {} holes and {} colours", plate.name, holes.size(), colours.size()));
+        throw std::runtime_error(
+            fmt::format("{} has {} holes and {} colours", plate.name, holes.size(), colours.size()));
     }
     return plate;
 }

@@ -117,8 +117,8 @@ void ShapeOf(const std::string& shape, std::vector<Vec2>& holes, std::vector<Pol
         pieces.push_back(AroundHoles(holes));
     } else if (kind == "frame" || kind == "grid") {
         const float w = static_cast<float>(a - 1) * p, h = static_cast<float>(b - 1) * p;
-        const std::vector<std::vector<Vec2>> sides = {
-            Row(a, {0, 0}, {p, 0}), Row(a, {0, h}, {p, 0}), Row(b, {0, 0}, {0, p}), Row(b, {w, 0}, {0, p})};
+        const std::vector<std::vector<Vec2>> sides = {Row(a, {0, 0}, {p, 0}), Row(a, {0, h}, {p, 0}),
+                                                      Row(b, {0, 0}, {0, p}), Row(b, {w, 0}, {0, p})};
         for (const std::vector<Vec2>& side : sides) {
             Add(holes, side);
             if (kind == "frame") pieces.push_back(AroundHoles(side));

@@ -110,9 +110,8 @@ Json BlockNode(const Block& block) {
     if (std::abs(block.size - 2.4f) > 0.01f && std::abs(block.size - 1.8f) > 0.01f) {
         throw std::runtime_error(fmt::format("blocks are 2.4 or 1.8 wide, not {}", block.size));
     }
-    return {{"use", block.size > 2 ? "block" : "block-small"},
-            {"pos", Triple(block.center)},
-            {"material", block.material}};
+    return {
+        {"use", block.size > 2 ? "block" : "block-small"}, {"pos", Triple(block.center)}, {"material", block.material}};
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr float kNarrowestHead = 40, kPropsTop = 250, kUnderSpareBar = 70;
 constexpr float kHeadRadius = 0.45f;
 constexpr int kColumns = 6;
 
-class LevelGallery : public GameTest {};
+class GalleryOfLevels : public GameTest {};
 
 void Paste(Bitmap& sheet, const Bitmap& picture, int index) {
     const int x0 = index % kColumns * picture.width, y0 = index / kColumns * picture.height;
@@ -26,7 +26,7 @@ void Paste(Bitmap& sheet, const Bitmap& picture, int index) {
     }
 }
 
-TEST_F(LevelGallery, EveryLevelOpensWithItsScrewsInReach) {
+TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
     Start();
     const size_t levels = ConfigData::game_level->GetAll().size();
     Bitmap sheet;
