@@ -11,8 +11,9 @@
 
 namespace {
 
-/// Screen units: the narrowest head a finger should aim at, the props' row, and the room kept under the spare bar.
-constexpr float kNarrowestHead = 40, kPropsTop = 250, kUnderSpareBar = 70;
+/// Screen units: the narrowest head a finger should aim at, the props' row, the room kept under the spare bar and
+/// at the sides of the screen, 750 wide.
+constexpr float kNarrowestHead = 40, kPropsTop = 250, kUnderSpareBar = 70, kSide = 30, kScreenWidth = 750;
 /// World units, at a screw's scale 1.
 constexpr float kHeadRadius = 0.45f;
 constexpr int kColumns = 6;
@@ -43,6 +44,7 @@ TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
             const float width = 2 * glm::distance(at, Vec2(level.mainCamera->WorldToScreen(head + Vec3(radius, 0, 0))));
             EXPECT_GE(width, kNarrowestHead) << nail->node->Path();
             EXPECT_GT(at.y, kPropsTop) << nail->node->Path();
+            EXPECT_TRUE(at.x > kSide && at.x < kScreenWidth - kSide) << nail->node->Path() << " at " << at.x;
             EXPECT_LT(at.y, barY - kUnderSpareBar) << nail->node->Path();
         }
         const Bitmap picture = driver->Screen().Capture().Halved().Halved();
