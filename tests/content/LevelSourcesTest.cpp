@@ -116,6 +116,14 @@ blocks: [b]
 plates: [{name: A, shape: bar 3, on: right, at: [0, 0], lift: -0.2, colour: 1}]
 )",
                                                  "A runs into Block 1-1-1"},
+                                         Refused{"UnderAnUprightModel", R"(
+name: Fixture
+colours: [1]
+upright: true
+blocks: [b]
+plates: [{name: A, shape: bar 3, on: bottom, at: [0, 0], colour: 1}]
+)",
+                                                 "A lies underneath a model that only turns upright"},
                                          Refused{"OnlySwitchesLeft", R"(
 name: Fixture
 colours: [1]

@@ -81,6 +81,16 @@ void CheckIce(const Level& level) {
     }
 }
 
+/// A model that turns only about its upright axis never shows its underside.
+void CheckUpright(const Level& level) {
+    if (!level.settings.value("upright", false)) return;
+    for (const Plate& plate : level.plates) {
+        if ((plate.rotation * Vec3(0, 0, -1)).y < -0.5f) {
+            throw Refusal(level, fmt::format("{} lies underneath a model that only turns upright", plate.name));
+        }
+    }
+}
+
 struct Bounds {
     Vec3 low{1e9f}, high{-1e9f};
     bool Overlaps(const Bounds& other) const {
@@ -242,6 +252,7 @@ void Check(const Level& level) {
     CheckBoxes(level);
     CheckPins(level);
     CheckIce(level);
+    CheckUpright(level);
     CheckOverlaps(level);
     Playthrough(level).Run();
 }
