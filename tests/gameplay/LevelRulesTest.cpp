@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The first level with ice, switch and star screws together.
+constexpr int kRobotDog = 25;
+
 /// A level loaded straight through the level manager, with helpers to move screws without touching the screen.
 class LevelRules : public GameTest {
 protected:
@@ -141,7 +144,7 @@ TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFree
 }
 
 TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
-    LevelManager& level = Load(3);
+    LevelManager& level = Load(kRobotDog);
     const Ref<ItemObj> chest = level.levelObj->Get<ItemObj>("Chest");
     const Ref<NailObj> ice = chest->IceNail.at(0);
     EXPECT_FALSE(ice->CanSelect());
@@ -161,7 +164,7 @@ TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
 }
 
 TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
-    LevelManager& level = Load(3);
+    LevelManager& level = Load(kRobotDog);
     const Ref<NailObj> toggle = level.levelObj->Get<ItemObj>("HandRight")->SwitchNails.at(0);
     const Ref<NailObj> other = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
     const bool open = toggle->CanSelect();
@@ -175,7 +178,7 @@ TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
 }
 
 TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
-    LevelManager& level = Load(3);
+    LevelManager& level = Load(kRobotDog);
     const std::vector<Ref<NailObj>> stars = level.levelObj->Get<ItemObj>("Face")->nailObjList;
     const Ref<NailObj> common = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
     const Ref<MatchObj> box = level.matchObjTemplate->Instantiate(level.cacheParent)->Get<MatchObj>();

@@ -35,8 +35,12 @@ void CheckTemplate(const std::string& key) {
     }
 }
 
-/// Every box takes three screws, so a level's model must hold three for each box of its row.
+/// Every box takes three screws, so a level's model must hold three for each box of its row; the album names it.
 void CheckLevel(const Game_LevelCfg& level) {
+    if (!ConfigData::game_language->GetById(level.language_id, false)) {
+        throw std::runtime_error(
+            fmt::format("level {}: there is no text {} for its name", level.id, level.language_id));
+    }
     const std::string key = GlobalConfig::AdrUrl + "Template/" + level.template_path + Template::kExtension;
     const auto loaded = Assets::Load<Template>(key);
     const size_t screws = loaded->Root()->GetAllInChildren<NailObj>(true).size();
@@ -53,7 +57,7 @@ void CheckAssets(Bakery& bakery) {
     if (!bakery.Problems().empty()) return;
     bakery.Attempt("", CheckTexts);
     for (const Checked<Game_LevelCfg>& level : ConfigData::game_level->GetAllNoSort()) {
-        bakery.Attempt("data/Game_LevelCfg.json", [&] { CheckLevel(*level); });
+        bakery.Attempt("content/levels", [&] { CheckLevel(*level); });
     }
     for (const std::string& key : bakery.Keys()) {
         if (key.ends_with(Template::kExtension)) bakery.Attempt("", [&] { CheckTemplate(key); });

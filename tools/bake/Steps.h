@@ -9,6 +9,8 @@ void BakeArt(Bakery& bakery);
 void BakeSounds(Bakery& bakery);
 void BakeMeshes(Bakery& bakery);
 void BakeMaterials(Bakery& bakery);
+/// Level sources become models, table rows and album pictures; see docs/levels.md.
+void BakeLevels(Bakery& bakery);
 void BakeTemplates(Bakery& bakery);
 void BakeTables(Bakery& bakery);
 void WriteSpriteIndex(Bakery& bakery);

@@ -8,8 +8,8 @@ int main(int count, char** arguments) {
         return 2;
     }
     Bakery bakery(arguments[1], arguments[2]);
-    for (const auto step : {CopyFontsAndShaders, BakeArt, BakeSounds, BakeMeshes, BakeMaterials, BakeTemplates,
-                            BakeTables, WriteSpriteIndex}) {
+    for (const auto step : {CopyFontsAndShaders, BakeArt, BakeSounds, BakeMeshes, BakeMaterials, BakeLevels,
+                            BakeTemplates, BakeTables, WriteSpriteIndex}) {
         bakery.Attempt("", [&] { step(bakery); });
     }
     bakery.Finish();

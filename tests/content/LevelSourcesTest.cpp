@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "bake/Yaml.h"
+#include "bake/levels/LevelPlan.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+LevelPlan::Level Read(const std::string& yaml) { return LevelPlan::Read("07-fixture.level", ParseYaml(yaml)); }
+
+std::string Refusal(const std::string& yaml) {
+    try {
+        LevelPlan::Check(Read(yaml));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(LevelSources, APlateLaidOverAnotherCoversItsScrewsAndPinsNothing) {
+    const LevelPlan::Level level = Read(R"(
+name: Fixture
+colours: [1, 2]
+blocks: [b]
+plates:
+  - {name: Under, shape: bar 3, at: [0, 0], colour: 1}
+  - {name: Over, shape: bar 3, spin: 90, at: [0, 0], layer: 1, colour: 2}
+)");
+    ASSERT_EQ(level.plates.size(), 2u);
+    const LevelPlan::Screw& middle = level.plates[0].screws[1];
+    EXPECT_EQ(middle.pins, std::vector<size_t>{0});
+    EXPECT_EQ(middle.covers, std::vector<size_t>{1}) << "the upper plate crosses the middle hole";
+    EXPECT_TRUE(level.plates[0].screws[0].covers.empty());
+    EXPECT_TRUE(level.plates[1].screws[1].pins.empty());
+    EXPECT_EQ(level.boxes, (std::vector<int>{1, 2})) << "one box for each three screws of a colour";
+    EXPECT_NO_THROW(LevelPlan::Check(level));
+}
+
+struct Refused {
+    const char* name;
+    const char* source;
+    const char* message;
+};
+
+class LevelRefusals : public testing::TestWithParam<Refused> {};
+
+TEST_P(LevelRefusals, NameTheLevelAndThePiece) {
+    const std::string refusal = Refusal(GetParam().source);
+    EXPECT_THAT(refusal, HasSubstr("level 7 (Fixture)"));
+    EXPECT_THAT(refusal, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSources, LevelRefusals,
+                         testing::Values(Refused{"ScrewsShortOfABox", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates: [{name: A, shape: bar 2, at: [0, 0], colour: 1}]
+)",
+                                                 "2 screws are not three to each of 0 boxes"},
+                                         Refused{"AColourShortOfItsBoxes", R"(
+name: Fixture
+colours: [1, 2]
+boxes: [1, 2]
+blocks: [b]
+plates: [{name: A, shape: grid 3 2, at: [0, 0], colours: [1, 1, 1, 1, 2, 2]}]
+)",
+                                                 "4 screws of colour 1 are not three to each of its 1 boxes"},
+                                         Refused{"TwoPlatesOfOneName", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates:
+  - {name: A, shape: bar 3, at: [0, 0], colour: 1}
+  - {name: A, shape: bar 3, on: back, at: [0, 0], colour: 1}
+)",
+                                                 "two pieces are named A"},
+                                         Refused{"ABlockThatNothingPins", R"(
+name: Fixture
+colours: [1]
+blocks: [b.b]
+plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1}]
+)",
+                                                 "no screw pins Block 1-1-3"},
+                                         Refused{"ScrewsInARing", R"(
+name: Fixture
+colours: [1]
+blocks: [b.b]
+plates:
+  - {name: A, shape: bar 2, on: right, at: [0, 0], lift: -4.8, colour: 1}
+  - {name: B, shape: bar 2, on: left, at: [0, 0], lift: -3.9, colour: 1}
+  - {name: C, shape: bar 2, spin: 90, at: [2, 0], colour: 1}
+)",
+                                                 "block each other in a ring: A/Hole1, A/Hole2, B/Hole1, B/Hole2"},
+                                         Refused{"IceThatCannotThaw", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, ice: [2]}]
+)",
+                                                 "the ice screw A/Hole2 has 2 other screws"},
+                                         Refused{"OverlappingPlates", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates:
+  - {name: A, shape: bar 3, at: [0, 0], colour: 1}
+  - {name: B, shape: bar 3, at: [0, 0.3], colour: 1}
+)",
+                                                 "A and B overlap"},
+                                         Refused{"APlateIntoABlock", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates: [{name: A, shape: bar 3, on: right, at: [0, 0], lift: -0.2, colour: 1}]
+)",
+                                                 "A runs into Block 1-1-1"},
+                                         Refused{"UnderAnUprightModel", R"(
+name: Fixture
+colours: [1]
+upright: true
+blocks: [b]
+plates: [{name: A, shape: bar 3, on: bottom, at: [0, 0], colour: 1}]
+)",
+                                                 "A lies underneath a model that only turns upright"},
+                                         Refused{"OnlySwitchesLeft", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, switch: [1, 2, 3]}]
+)",
+                                                 "only shut switch screws: A/Hole1, A/Hole2, A/Hole3"}),
+                         [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+}  // namespace
