@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "foundation/settings/GlobalConfig.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "gameplay/progress/LevelController.h"
 #include "support/GameTest.h"
@@ -8,24 +11,31 @@ namespace {
 
 using Rounds = GameTest;
 
-// The table holds three levels: round 1 plays them all, and every replay round replays all but the first, less its
-// last entry, which hands on to the next round.
+// Round 1 plays the whole table; every replay round replays all but the first level, less its last entry, which
+// hands on to the next round.
 TEST_F(Rounds, TheTableIsPlayedOnceThenReplayedWithoutTheFirstLevel) {
     Start();
     LevelController& levels = LevelController::instance();
+    const int rows = static_cast<int>(GlobalConfig::LevelCfgs.size());
+    ASSERT_GE(rows, 3);
     struct Step {
-        int level, round, row;
+        int round, row;
     };
-    const std::vector<Step> expected{{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 2, 2}, {5, 3, 2}, {6, 4, 2}};
-    for (const Step& step : expected) {
-        SCOPED_TRACE(step.level);
-        EXPECT_EQ(levels.LevelId(), step.level);
-        EXPECT_EQ(levels.GetRealLevId(), step.row);
+    std::vector<Step> expected;
+    for (int row = 1; row <= rows; ++row) expected.push_back({1, row});
+    for (int row = 2; row < rows; ++row) expected.push_back({2, row});
+    expected.push_back({3, 2});
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(levels.LevelId(), static_cast<int>(i) + 1);
+        EXPECT_EQ(levels.GetRealLevId(), expected[i].row);
         levels.GetRealid();
-        EXPECT_EQ(levels.GetCurRound(), step.round);
+        EXPECT_EQ(levels.GetCurRound(), expected[i].round);
         levels.LevelWin();
     }
-    EXPECT_EQ(Saved<LevelRoundSaveData>().levelData["2"].cacheLev, (std::vector<int>{2, 3}));
+    std::vector<int> replayed(static_cast<size_t>(rows - 1));
+    std::iota(replayed.begin(), replayed.end(), 2);
+    EXPECT_EQ(Saved<LevelRoundSaveData>().levelData["2"].cacheLev, replayed);
     TakeErrors();
 }
 
@@ -33,7 +43,7 @@ TEST_F(Rounds, ASaveThatLostItsRoundIsRepaired) {
     GiveRecord("PlayerSaveData", {{"level", 4}, {"cur_round", 3}});
     Start();
     LevelController& levels = LevelController::instance();
-    EXPECT_EQ(levels.GetRealLevId(), 3) << "the last row stands in";
+    EXPECT_EQ(levels.GetRealLevId(), GlobalConfig::LevelCfgs.back()->id) << "the last row stands in";
     EXPECT_GT(levels.GetRealid(), 0);
     EXPECT_TRUE(Saved<LevelRoundSaveData>().levelData.contains(3));
 }

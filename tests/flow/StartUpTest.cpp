@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -8,12 +9,18 @@
 
 namespace {
 
+/// The level rows as the game ships them.
+Json LevelTable() {
+    return ParseJson(ReadFile(BuildFolder() / "assets/Assets/Adr/Config/Game_LevelCfg.json"))["game_level"];
+}
+
 class StartUp : public GameTest {
 protected:
-    std::vector<float> Progress() {
+    /// With settings, the game starts against a local service that answers them.
+    std::vector<float> Progress(const Json& settings = nullptr) {
         Bus().Register(EventId_Loading_SetProgress, &self,
                        [this](const Payload& p) { progress.push_back(p.As<float>()); });
-        Start();
+        settings.is_null() ? Start() : StartWithService(settings);
         Do("until UIGamePage");
         driver->Wait(1);
         return progress;
@@ -30,8 +37,9 @@ TEST_F(StartUp, AFreshInstallReportsEveryStepThenTheLevelEndsTheLoading) {
 }
 
 TEST_F(StartUp, APlayerBeyondTheLevelListPrefetchesNoLevel) {
-    GiveRecord("PlayerSaveData", {{"level", 4}});
-    const std::vector<float> seen = Progress();
+    GiveRecord("PlayerSaveData", {{"level", static_cast<int>(LevelTable().size()) + 1}});
+    // With decoration still locked, so that the level is the first screen.
+    const std::vector<float> seen = Progress({{"SYSTEM_LEVEL", std::vector<int>(8, 999)}});
     EXPECT_EQ(std::ranges::count(seen, 0.8f), 0);
     EXPECT_EQ(seen.back(), 1.0f);
 }
@@ -69,21 +77,31 @@ namespace {
 
 // The remote order takes effect only when it names every level once; else the table's own order stands.
 TEST_F(StartUp, ARemoteLevelOrderIsTakenOnlyWhenItNamesEveryLevelOnce) {
+    std::vector<int> ids;
+    std::vector<std::string> local;
+    for (const Json& row : LevelTable()) {
+        ids.push_back(row["id"].get<int>());
+        local.push_back(row["template_path"].get<std::string>());
+    }
+    const std::vector<int> backwards(ids.rbegin(), ids.rend());
+    const std::vector<std::string> backwardsModels(local.rbegin(), local.rend());
+    const auto with = [](std::vector<int> order, size_t at, int id) {
+        order.at(at) = id;
+        return order;
+    };
     struct Case {
-        Json order;
+        std::vector<int> order;
         std::vector<std::string> models;
     };
-    const std::vector<std::string> local{"Levels/Level01", "Levels/Level02", "Levels/Level03"};
-    for (const Case& c :
-         std::vector<Case>{{Json::array({3, 1, 2}), {"Levels/Level03", "Levels/Level01", "Levels/Level02"}},
-                           {Json::array({3, 1}), local},
-                           {Json::array({3, 3, 1}), local},
-                           {Json::array({3, 9, 1}), local}}) {
+    for (const Case& c : std::vector<Case>{{backwards, backwardsModels},
+                                           {std::vector<int>(backwards.begin() + 1, backwards.end()), local},
+                                           {with(backwards, 1, backwards[0]), local},
+                                           {with(backwards, 1, 9999), local}}) {
         Session([&] {
             StartWithService({{"LEVEL_IDS", c.order}});
             std::vector<std::string> models;
             for (const auto& row : GlobalConfig::LevelCfgs) models.push_back(row->template_path);
-            EXPECT_EQ(models, c.models) << c.order;
+            EXPECT_EQ(models, c.models) << Json(c.order);
             EXPECT_EQ(GlobalConfig::LevelCfgs.front()->id, 1);
         });
     }
