@@ -1,5 +1,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/startup/GameManager.h"
+#include "shop/purchase/PayController.h"
+#include "shop/purchase/ShopController.h"
 #include "ui/badges/RedPointController.h"
 
 // The order matters, since a controller may use those before it:
@@ -7,5 +9,7 @@
 // pass, race, profile, weekly tasks, puzzle collection, turntable, starter pack, unlimited supply, badges.
 void GameManager::InitController() {
     ItemController::instance().Init();
+    ShopController::instance().init();
+    PayController::instance().init();
     RedPointController::instance().init();
 }
