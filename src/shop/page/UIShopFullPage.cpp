@@ -21,11 +21,11 @@ const ShopSections UIShopFullPage::kSections{{{4001}, {3001, 3002}, {7001, 7002,
 const ShopSections UIShopPage::kSections{
     {{4001}, {}, {3001, 3002}, {6001, 6002, 6003, 6004}, {2001, 2002, 2003, 2004, 2005, 2006}}};
 
-bool ShopPageBase::BuildSections(const ShopSections& sections) {
-    const Ref<Node> content = node->Find("ScrollView/Viewport/Content");
-    const Ref<Node> cellTemplate = node->Find("Temp/ShopPartItemCell");
+bool ShopPageBase::BuildSections(const ShopSections& sections, const Ref<Node>& root) {
+    const Ref<Node> content = root->Find("ScrollView/Viewport/Content");
+    const Ref<Node> cellTemplate = root->Find("Temp/ShopPartItemCell");
     if (!content || !cellTemplate || content->ChildCount() > 0) return false;
-    const Ref<ScrollRect> scroll = node->Get<ScrollRect>("ScrollView");
+    const Ref<ScrollRect> scroll = root->Get<ScrollRect>("ScrollView");
     for (int index = 0; index < static_cast<int>(sections.size()); ++index) {
         if (sections[index].empty()) continue;
         const Ref<Node> clone = Instantiate(cellTemplate, content);
@@ -43,7 +43,7 @@ void UIShopFullPage::InitEvent() {
 }
 
 void UIShopFullPage::InitView() {
-    if (BuildSections(kSections)) return;
+    if (BuildSections(kSections, node)) return;
     for (const Ref<ShopPartItemCell>& frame : frames) {
         if (const Ref<ShopPartItem> body = frame->Body()) body->Refresh();
     }
@@ -58,7 +58,7 @@ void UIShopPage::InitEvent() {
 void UIShopPage::InitView() {
     Child("Panel")->SetAnchoredPosition({0, kSlideFrom});
     Slide(0, kSlideIn, nullptr);
-    BuildSections(kSections);
+    BuildSections(kSections, Child("Panel"));
 }
 
 void UIShopPage::Slide(float y, float seconds, Action done) {

@@ -9,8 +9,8 @@ using ShopSections = std::array<std::vector<int>, ShopPartItemCell::shopTitle.si
 /// A shop page: a scrolling column of sections, built once on the first open.
 class ShopPageBase : public UIBase {
 protected:
-    /// Makes a frame for each section that has rows; false when they were made before.
-    bool BuildSections(const ShopSections& sections);
+    /// Makes a frame for each section that has rows under `root`'s scroll view; false when they were made before.
+    bool BuildSections(const ShopSections& sections, const Ref<Node>& root);
 
     std::vector<Ref<ShopPartItemCell>> frames;
 };
