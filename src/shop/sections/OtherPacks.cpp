@@ -21,11 +21,11 @@ void ShopPartItem_OtherPack::Fill() {
         const Ref<Node> child = content->Child(i);
         const Game_ShopCfg& row = *cfgs[i];
         if (const auto button = child->GetInChildren<PurchaseProp>(true)) button->SetData(&row, scene);
-        if (const auto name = child->Get<Label>("Txt_Name"); name && !row.Name.empty()) name->SetText(NameOf(row));
-        if (const auto num = child->Get<Label>("Txt_Num"); num && !row.RewardAmount.empty()) {
+        if (const auto name = LabelNamed(child, "Txt_Name"); name && !row.Name.empty()) name->SetText(NameOf(row));
+        if (const auto num = LabelNamed(child, "Txt_Num"); num && !row.RewardAmount.empty()) {
             num->SetText(std::to_string(row.RewardAmount.front()));
         }
-        if (const auto icon = child->Get<Image>("Icon")) {
+        if (const auto icon = child->FindByName("Icon") ? child->FindByName("Icon")->Get<Image>() : nullptr) {
             ResLoader::LoadSpriteAtlasShop(icon->WhileAlive([icon, pic = row.Pic](const auto& atlas) {
                 if (atlas) icon->sprite = atlas->GetSprite(pic);
             }));

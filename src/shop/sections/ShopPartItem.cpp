@@ -35,6 +35,11 @@ std::string ShopPartItem::NameOf(const Game_ShopCfg& row) {
     return row.Name.empty() ? "" : LanguageManager::GetLanguageTxt(std::atoi(row.Name.c_str()));
 }
 
+Ref<Label> ShopPartItem::LabelNamed(const Ref<Node>& root, std::string_view name) {
+    const Ref<Node> found = root->FindByName(name);
+    return found ? found->Get<Label>() : nullptr;
+}
+
 Ref<Node> ShopPartItem::AddReward(const Ref<Node>& cellTemplate, const Ref<Node>& holder, int item, int amount) {
     const Ref<Node> cell = Instantiate(cellTemplate, holder);
     cell->SetActive(true);

@@ -27,6 +27,8 @@ protected:
     /// Shows the frame while the first row may still be bought.
     void CheckFirstRow();
     static std::string NameOf(const Game_ShopCfg& row);
+    /// The label of the node of that name at any depth below `root`, if there is one.
+    static Ref<Label> LabelNamed(const Ref<Node>& root, std::string_view name);
     /// A copy of `cellTemplate` under `holder` with the item's icon on "icon" and "x" and the amount on its label.
     static Ref<Node> AddReward(const Ref<Node>& cellTemplate, const Ref<Node>& holder, int item, int amount);
 

@@ -74,9 +74,9 @@ void ShopPartItem_TopPack3::SetData(const std::vector<int>& configIds, Ref<Node>
         for (size_t j = 0; j < row.RewardType.size(); ++j) {
             // Universal cards are the offer's headline, counted on their own.
             if (row.RewardType[j] == static_cast<int>(ItemId::UniversalCard)) {
-                SetText(child->Get<Label>("Txt_card"), std::to_string(row.RewardAmount[j]));
+                SetText(LabelNamed(child, "Txt_card"), std::to_string(row.RewardAmount[j]));
             } else if (rewardTemplate) {
-                AddReward(rewardTemplate, child->Find("Rewardlist"), row.RewardType[j], row.RewardAmount[j]);
+                AddReward(rewardTemplate, child->FindByName("Rewardlist"), row.RewardType[j], row.RewardAmount[j]);
             }
         }
     }
@@ -88,10 +88,10 @@ void ShopPartItem_TopPack3::UpdateLanguage() {
     for (int i = 0; i < holder->ChildCount() && i < static_cast<int>(cfgs.size()); ++i) {
         const Ref<Node> child = holder->Child(i);
         const Game_ShopCfg& row = *cfgs[i];
-        SetText(child->Get<Label>("Txt_info"), NameOf(row));
+        SetText(LabelNamed(child, "Txt_info"), NameOf(row));
         const bool discounted = !row.Discount.empty();
-        if (const Ref<Node> mark = child->Find("Image (2)")) mark->SetActive(discounted);
-        if (const Ref<Node> rateNode = child->Find("Txt_rate")) rateNode->SetActive(discounted);
-        if (discounted) SetText(child->Get<Label>("Txt_rate"), row.Discount);
+        if (const Ref<Node> mark = child->FindByName("Image (2)")) mark->SetActive(discounted);
+        if (const Ref<Node> rateNode = child->FindByName("Txt_rate")) rateNode->SetActive(discounted);
+        if (discounted) SetText(LabelNamed(child, "Txt_rate"), row.Discount);
     }
 }
