@@ -30,6 +30,8 @@ bool ShopPageBase::BuildSections(const ShopSections& sections, const Ref<Node>& 
         if (sections[index].empty()) continue;
         const Ref<Node> clone = Instantiate(cellTemplate, content);
         clone->SetLocalScale(Vec3(kSectionScale));
+        // Named by index, so that each section has a path of its own.
+        clone->name = fmt::format("Section{}", index);
         const Ref<ShopPartItemCell> frame = clone->Get<ShopPartItemCell>();
         frame->SetData({sections[index], index, scroll});
         frames.push_back(frame);
