@@ -118,7 +118,8 @@ TEST_F(PurchaseFlowTest, AStorePurchaseIsBookedReportedAndRewardedOnce) {
     // The calls of the first purchase were read above, so these are the second's.
     ASSERT_EQ(purchases.size(), 2);
     EXPECT_EQ(purchases[0], (Json{{"pack_id", 2001}, {"scene", "Level"}}));
-    EXPECT_EQ(purchases[1], (Json{{"pack_id", 2001}, {"scene", "Level"}, {"number", 2.0}, {"repeat", 2}, {"BuyNum", 1}}));
+    EXPECT_EQ(purchases[1],
+              (Json{{"pack_id", 2001}, {"scene", "Level"}, {"number", 2.0}, {"repeat", 2}, {"BuyNum", 1}}));
 }
 
 TEST_F(PurchaseFlowTest, ACancelledPurchaseChangesNothingAndKeepsTheActionForALaterOne) {

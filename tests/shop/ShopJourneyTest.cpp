@@ -19,11 +19,17 @@ protected:
     }
     /// Scrolls the shop from its top (1) to its end (0).
     static void ScrollTo(float position) {
-        Pages().GetUI(UIConfig::UIShopFullPage)->node->Get<ScrollRect>("ScrollView")->SetVerticalNormalizedPosition(position);
+        Pages()
+            .GetUI(UIConfig::UIShopFullPage)
+            ->node->Get<ScrollRect>("ScrollView")
+            ->SetVerticalNormalizedPosition(position);
         Wait(0.1);
     }
     static bool Shown(const std::string& section) {
-        return Pages().GetUI(UIConfig::UIShopFullPage)->node->Find("ScrollView/Viewport/Content/" + section)->IsActive();
+        return Pages()
+            .GetUI(UIConfig::UIShopFullPage)
+            ->node->Find("ScrollView/Viewport/Content/" + section)
+            ->IsActive();
     }
     /// Buys by tapping the pack's button and then the store's sheet.
     void BuyBySheet(const std::string& button, const char* answer) {

@@ -1,6 +1,6 @@
+#include "engine/canvas/ScrollRect.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
-#include "engine/canvas/ScrollRect.h"
 #include "platform/PlatformTest.h"
 #include "shop/giftpack/GiftBottomContainer.h"
 #include "shop/pager/ShopPartItem_HorPack.h"
@@ -102,7 +102,8 @@ TEST_F(ShopSections, ABottomWithNothingToSellShowsTheWayToTheShop) {
     }
     ShopController::instance().Buy(*ConfigData::game_shop->GetById(4001), nullptr, "Test");
     Wait(0.5);
-    const Ref<Node> host = MakeOnCanvas("{size: [700, 200], GiftBottomContainer: {BottomType: Short, GiftPackType: RevivePack}}");
+    const Ref<Node> host =
+        MakeOnCanvas("{size: [700, 200], GiftBottomContainer: {BottomType: Short, GiftPackType: RevivePack}}");
     const auto container = host->Get<GiftBottomContainer>();
     EXPECT_FALSE(container->CheckIsShow());
     host->Run(container->Init());

@@ -30,19 +30,19 @@ Task GiftBottomContainer::Init() {
     const auto loaded = std::make_shared<bool>(false);
     const UIGiftPackType type = GiftPackType;
     ResLoader::LoadGiftBottom(BottomType, WhileAlive([this, type, loaded](const std::shared_ptr<Template>& asset) {
-        // Input comes back whether or not there is a bottom to show.
-        Bus().Publish(EventId_ScreenUnblock);
-        *loaded = true;
-        if (!asset) return;
-        const Ref<Node> copy = asset->Instantiate(node);
-        copy->SetLocalPosition(Vec3(0));
-        copy->SetLocalScale(Vec3(1));
-        copy->SetActive(true);
-        if (const Ref<GiftBottom> bottom = copy->Get<GiftBottom>()) {
-            bottom->SetData(type, Scene);
-            activeGiftBottoms[type] = bottom;
-        }
-    }));
+                                  // Input comes back whether or not there is a bottom to show.
+                                  Bus().Publish(EventId_ScreenUnblock);
+                                  *loaded = true;
+                                  if (!asset) return;
+                                  const Ref<Node> copy = asset->Instantiate(node);
+                                  copy->SetLocalPosition(Vec3(0));
+                                  copy->SetLocalScale(Vec3(1));
+                                  copy->SetActive(true);
+                                  if (const Ref<GiftBottom> bottom = copy->Get<GiftBottom>()) {
+                                      bottom->SetData(type, Scene);
+                                      activeGiftBottoms[type] = bottom;
+                                  }
+                              }));
     co_await Until([loaded] { return *loaded; });
     CurrentGiftBottom = GetGiftBottom();
     if (CurrentGiftBottom) CurrentGiftBottom->PackType = GiftPackType;

@@ -68,9 +68,12 @@ void GiftPackCarouselCell::Buy() {
         return;
     }
     const Ref<GiftBottom> bottom = item.giftBottom;
-    ShopController::instance().Buy(*item.gameShopCfg, [bottom](const Game_ShopCfg&) {
-        if (bottom) bottom->RefreshUI();
-    }, kScene);
+    ShopController::instance().Buy(
+        *item.gameShopCfg,
+        [bottom](const Game_ShopCfg&) {
+            if (bottom) bottom->RefreshUI();
+        },
+        kScene);
 }
 
 void GiftPackCarouselCell::FillRewards() const {

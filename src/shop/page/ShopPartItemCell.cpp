@@ -25,7 +25,9 @@ void ShopPartItemCell::SetData(const ShopPartItemData& given) {
     languageId = static_cast<int>(LanguageManager::LanguageId());
 }
 
-Ref<ShopPartItem> ShopPartItemCell::Body() const { return Content ? Content->GetInChildren<ShopPartItem>(true) : nullptr; }
+Ref<ShopPartItem> ShopPartItemCell::Body() const {
+    return Content ? Content->GetInChildren<ShopPartItem>(true) : nullptr;
+}
 
 void ShopPartItemCell::FillTitle() {
     if (titleText && data.index >= 0 && data.index < static_cast<int>(shopTitle.size())) {

@@ -11,13 +11,13 @@ REGISTER_COMPONENT(UIShopPage);
 namespace {
 
 constexpr float kSectionScale = 0.9f;
-constexpr float kSlideFrom = -1700;  // below the screen
+constexpr float kSlideFrom = -1700;                 // below the screen
 constexpr float kSlideIn = 0.3f, kSlideOut = 0.2f;  // seconds
 
 }  // namespace
 
-const ShopSections UIShopFullPage::kSections{{{4001}, {3001, 3002}, {7001, 7002, 7003}, {6001, 6002, 6003, 6004},
-                                             {2001, 2002, 2003, 2004, 2005, 2006}}};
+const ShopSections UIShopFullPage::kSections{
+    {{4001}, {3001, 3002}, {7001, 7002, 7003}, {6001, 6002, 6003, 6004}, {2001, 2002, 2003, 2004, 2005, 2006}}};
 const ShopSections UIShopPage::kSections{
     {{4001}, {}, {3001, 3002}, {6001, 6002, 6003, 6004}, {2001, 2002, 2003, 2004, 2005, 2006}}};
 

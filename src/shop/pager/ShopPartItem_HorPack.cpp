@@ -116,8 +116,8 @@ Task ShopPartItem_HorPack::Glide(float target) {
     if (!scrollView) co_return;
     const float start = scrollView->NormalizedPosition().x;
     for (float elapsed = 0; elapsed < scrollDuration; elapsed += Time::Delta()) {
-        scrollView->SetHorizontalNormalizedPosition(start + std::clamp(elapsed / scrollDuration, 0.f, 1.f) *
-                                                                (target - start));
+        scrollView->SetHorizontalNormalizedPosition(start +
+                                                    std::clamp(elapsed / scrollDuration, 0.f, 1.f) * (target - start));
         co_await NextFrame();
     }
     scrollView->SetHorizontalNormalizedPosition(target);

@@ -6,7 +6,7 @@
 /// One page of the pager: a pack's title, discount, rewards and buy button.
 class HorItemView : public Component {
 public:
-    Ref<Node> rewardRoot;  ///< its first child is the look of a reward
+    Ref<Node> rewardRoot;          ///< its first child is the look of a reward
     std::vector<std::string> bgs;  ///< sprites by page
     Ref<Image> bg;
     Ref<Label> discount, title, txtinfo;
@@ -30,7 +30,7 @@ class ShopPartItem_HorPack : public ShopPartItem {
 public:
     Ref<HorScrollerRect> scrollView;
     Ref<Node> buttonRoot, Content, clonePre;
-    float scrollInterval = 2;   ///< seconds between turns
+    float scrollInterval = 2;     ///< seconds between turns
     float scrollDuration = 0.5f;  ///< seconds of a glide
     FIELDS_AFTER(ShopPartItem, scrollView, buttonRoot, Content, clonePre, scrollInterval, scrollDuration)
 

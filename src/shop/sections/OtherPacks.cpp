@@ -1,7 +1,7 @@
 #include "foundation/assets/ResLoader.h"
 #include "foundation/core/Logging.h"
-#include "shop/giftpack/GiftBottomContainer.h"
 #include "foundation/inventory/Items.h"
+#include "shop/giftpack/GiftBottomContainer.h"
 #include "shop/sections/ShopPartItem.h"
 
 REGISTER_COMPONENT(ShopPartItem_OtherPack);

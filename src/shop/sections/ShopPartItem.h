@@ -8,7 +8,6 @@
 #include "shop/giftpack/GiftBottomContainer.h"
 #include "ui/pages/ASceneComponent.h"
 
-
 /// The body of one shop section: it lays out the section's rows in a look of its own, and may hide its frame.
 class ShopPartItem : public ASceneComponent {
 public:

@@ -1,5 +1,6 @@
-#include "foundation/language/LanguageManager.h"
+#include "foundation/assets/ResLoader.h"
 #include "foundation/inventory/Items.h"
+#include "foundation/language/LanguageManager.h"
 #include "shop/sections/ShopPartItem.h"
 
 REGISTER_COMPONENT(ShopPartItem_TopPack);
@@ -28,6 +29,11 @@ void ShopPartItem_TopPack::SetData(const std::vector<int>& configIds, Ref<Node> 
     const Game_ShopCfg& offer = *cfgs.front();
     if (!offer.Name.empty()) SetText(title, NameOf(offer));
     SetText(rate, offer.Discount);
+    if (titleBg) {
+        ResLoader::LoadSpriteAtlasShop(titleBg->WhileAlive([image = titleBg, id = offer.id](const auto& atlas) {
+            if (atlas) image->sprite = atlas->GetSprite(fmt::format("title_store_{}", id));
+        }));
+    }
     // Props go to the second row, and once one has, the rest take the second row's look.
     size_t look = 0;
     for (size_t i = 0; i < offer.RewardType.size() && !rewardRoots.empty() && !rewardTemplates.empty(); ++i) {
@@ -43,7 +49,9 @@ void ShopPartItem_TopPack::UpdateLanguage() {
     if (!cfgs.empty()) SetText(title, NameOf(*cfgs.front()));
 }
 
-void ShopPartItem_TopPack2::InitEvent() { Bus().Register(Shop_BuyCharge, this, [this] { CheckFirstRow(); }); }
+void ShopPartItem_TopPack2::InitEvent() {
+    Bus().Register(Shop_BuyCharge, this, [this] { CheckFirstRow(); });
+}
 
 void ShopPartItem_TopPack2::SetData(const std::vector<int>& configIds, Ref<Node> frame) {
     ShopPartItem::SetData(configIds, std::move(frame));
@@ -62,7 +70,9 @@ void ShopPartItem_TopPack2::UpdateLanguage() {
     if (cfgs.size() > 1) SetText(title2, NameOf(*cfgs[1]));
 }
 
-void ShopPartItem_TopPack3::InitEvent() { Bus().Register(Shop_BuyCharge, this, [this] { CheckFirstRow(); }); }
+void ShopPartItem_TopPack3::InitEvent() {
+    Bus().Register(Shop_BuyCharge, this, [this] { CheckFirstRow(); });
+}
 
 void ShopPartItem_TopPack3::SetData(const std::vector<int>& configIds, Ref<Node> frame) {
     ShopPartItem::SetData(configIds, std::move(frame));

@@ -87,7 +87,9 @@ TEST_F(Tables, AnUnsoundTableIsRefusedNamingTheRow) {
     }
     // Members that the row lacks are ignored; whole numbers may be written as reals. A shop row has a count for each
     // reward and no more, since a spare count is as likely a missing reward.
-    EXPECT_EQ(ProblemWith<Game_ShopCfg>(R"([{"id": 7, "Note": 1, "PayType": 9000.0, "RewardType": [6], "RewardAmount": [1]}])"), "");
+    EXPECT_EQ(ProblemWith<Game_ShopCfg>(
+                  R"([{"id": 7, "Note": 1, "PayType": 9000.0, "RewardType": [6], "RewardAmount": [1]}])"),
+              "");
     EXPECT_THAT(ProblemWith<Game_ShopCfg>(R"([{"id": 7, "RewardAmount": [1]}])"), HasSubstr("differ in length"));
 }
 
