@@ -6,8 +6,9 @@
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
-#include "shop/ShopController.h"
 #include "shop/deposit/DepositController.h"
+#include "shop/purchase/PayController.h"
+#include "shop/purchase/ShopController.h"
 #include "ui/badges/RedPointController.h"
 
 // The order matters, since a controller may use those before it:
@@ -19,6 +20,7 @@ void GameManager::InitController() {
     CollectController::instance().Init();
     SkinController::instance().Init();
     ShopController::instance().init();
+    PayController::instance().init();
     DepositController::instance().Init();
     PassController::instance().Init();
     WeeklyTaskController::instance().Init();

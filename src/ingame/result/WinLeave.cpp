@@ -2,7 +2,7 @@
 #include "gameplay/progress/LevelController.h"
 #include "ingame/result/UIGameWinPage3.h"
 #include "ingame/result/WinRules.h"
-#include "shop/ShopController.h"
+#include "shop/purchase/ShopController.h"
 #include "ui/pages/UIManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/settings/GlobalConfig.h"
 #include "gameplay/progress/LevelController.h"
 #include "platform/sdk/OrvaneSDK.h"
-#include "shop/ShopController.h"
+#include "shop/purchase/ShopController.h"
 #include "ui/controls/AButton.h"
 #include "ui/pages/UIManager.h"
 

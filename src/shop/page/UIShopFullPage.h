@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shop/page/ShopPartItemCell.h"
+#include "ui/pages/UIBase.h"
+
+/// The rows that a shop page shows in each section, by section index; an empty list has no section.
+using ShopSections = std::array<std::vector<int>, ShopPartItemCell::shopTitle.size()>;
+
+/// A shop page: a scrolling column of sections, built once on the first open.
+class ShopPageBase : public UIBase {
+protected:
+    /// Makes a frame for each section that has rows under `root`'s scroll view; false when they were made before.
+    bool BuildSections(const ShopSections& sections, const Ref<Node>& root);
+
+    std::vector<Ref<ShopPartItemCell>> frames;
+};
+
+/// The shop that the game opens: every pack on sale, from the special offer down to the bags of nuts.
+class UIShopFullPage : public ShopPageBase {
+public:
+    static const ShopSections kSections;
+
+    void InitEvent() override;
+    void InitView() override;
+};
+
+/// A smaller shop that slides up from the bottom.
+class UIShopPage : public ShopPageBase {
+public:
+    static const ShopSections kSections;
+
+    void InitEvent() override;
+    void InitView() override;
+
+private:
+    void Slide(float y, float seconds, Action done);
+};

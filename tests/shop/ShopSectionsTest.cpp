@@ -1,0 +1,117 @@
+#include "engine/canvas/ScrollRect.h"
+#include "foundation/inventory/ItemController.h"
+#include "foundation/tables/ConfigData.h"
+#include "platform/PlatformTest.h"
+#include "shop/giftpack/GiftBottomContainer.h"
+#include "shop/pager/ShopPartItem_HorPack.h"
+#include "ui/pages/UIManager.h"
+
+namespace {
+
+class ShopSections : public PlatformTest {
+protected:
+    void SetUp() override {
+        Start();
+        Do("host store ok");
+    }
+    template <class T>
+    static Ref<T> Find(const char* page, const std::string& path) {
+        return Pages().GetUI(page)->node->Find(path)->Get<T>();
+    }
+    void Open(const char* page) {
+        Pages().PushView(page);
+        Do(std::string("until ") + page);
+        Wait(0.5);
+    }
+};
+
+constexpr const char* kPager = "ScrollView/Viewport/Content/Section2/Content/HorPack(Clone)";
+
+TEST_F(ShopSections, ThePagerTurnsByItselfAndFollowsSwipes) {
+    Open(UIConfig::UIShopFullPage);
+    const auto pager = Find<ShopPartItem_HorPack>(UIConfig::UIShopFullPage, kPager);
+    ASSERT_EQ(pager->PackCount(), 3);
+    std::vector<int> pages;
+    for (int turn = 0; turn < 4; ++turn) {
+        Wait(2);
+        pages.push_back(pager->currentIndex());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 0, 1}));
+    // The glide takes the first half second of each wait, and the way back to the first page goes all the way.
+    EXPECT_NEAR(pager->scrollView->NormalizedPosition().x, 0.5f, 0.01f);
+
+    // A swipe towards the end goes on a page, and no further than the last.
+    Pages().GetUI(UIConfig::UIShopFullPage)->node->Get<ScrollRect>("ScrollView")->SetVerticalNormalizedPosition(0.75f);
+    Wait(0.1);
+    const Rect box = Canvas::ScreenRect(*pager->scrollView->node);
+    const Vec2 middle = box.Center();
+    Do(fmt::format("drag {} {} {} {}", middle.x, middle.y, middle.x - 200, middle.y));
+    Wait(0.6);
+    EXPECT_EQ(pager->currentIndex(), 2);
+    Do(fmt::format("drag {} {} {} {}", middle.x, middle.y, middle.x - 200, middle.y));
+    Wait(0.6);
+    EXPECT_EQ(pager->currentIndex(), 2) << "the last page is as far as it goes";
+    EXPECT_NEAR(pager->scrollView->NormalizedPosition().x, 1, 0.01f);
+}
+
+TEST_F(ShopSections, ASoldOutPackTakesThePagerAwayForGood) {
+    ConfigData::game_shop->GetById(7002)->ShopType = {1};
+    Open(UIConfig::UIShopFullPage);
+    const auto frame = Pages().GetUI(UIConfig::UIShopFullPage)->node->Find("ScrollView/Viewport/Content/Section2");
+    EXPECT_TRUE(frame->IsActive());
+    ShopController::instance().Buy(*ConfigData::game_shop->GetById(7002), nullptr, "Test");
+    Wait(0.5);
+    EXPECT_FALSE(frame->IsActive());
+    EXPECT_EQ(Find<ShopPartItem_HorPack>(UIConfig::UIShopFullPage, kPager)->PackCount(), 2);
+}
+
+constexpr const char* kBottom =
+    "UIShopPage/Panel/ScrollView/Viewport/Content/Section0/Content/GunLun(Clone)/Bottom/GiftBottomLarge(Clone)";
+
+TEST_F(ShopSections, ACarouselCellSellsItsPackAndLetsItGoOnceSoldOut) {
+    Open(UIConfig::UIShopPage);
+    Wait(0.5);
+    const auto bottom = Pages().GetUI(UIConfig::UIShopPage)->node->Find(std::string(kBottom).substr(11));
+    const auto carousel = bottom->GetInChildren<Carousel>(true);
+    // The shop's own gift packs, by priority: the starter pack, the growth pack, the second chance.
+    ASSERT_EQ(carousel->Count(), 3);
+    EXPECT_TRUE(carousel->loop);
+    const Ref<Node> first = bottom->Find("LunBoContainer/Cell(Clone)");
+    EXPECT_TRUE(first->Find("StarterPack")->IsActive());
+
+    Tap(std::string(kBottom) + "/LunBoContainer/Cell(Clone)/StarterPack/querenBtn");
+    Wait(0.5);
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::Nutsert), 5000);
+    EXPECT_EQ(carousel->Count(), 2);
+    std::vector<Json> scenes;
+    for (const auto& [name, properties] : Tracked()) {
+        if (name == "Purchase") scenes.push_back(properties["scene"]);
+    }
+    EXPECT_EQ(scenes, std::vector<Json>{"Reborn"});
+
+    // Below level 30 the growth pack shows its price, but cannot be bought yet.
+    const Ref<Node> growth = bottom->Find("LunBoContainer/Cell(Clone)/GrowthPack");
+    EXPECT_TRUE(growth->IsActive());
+    EXPECT_FALSE(growth->Find("querenBtn")->IsActive());
+    EXPECT_TRUE(growth->Find("NoquerenBtn")->IsActive());
+}
+
+TEST_F(ShopSections, ABottomWithNothingToSellShowsTheWayToTheShop) {
+    for (const auto& row : ConfigData::game_giftpack->GetAllNoSort()) {
+        if (row->ShopType == static_cast<int>(UIGiftPackType::RevivePack)) row->GoodsId = 4001;
+    }
+    ShopController::instance().Buy(*ConfigData::game_shop->GetById(4001), nullptr, "Test");
+    Wait(0.5);
+    const Ref<Node> host =
+        MakeOnCanvas("{size: [700, 200], GiftBottomContainer: {BottomType: Short, GiftPackType: RevivePack}}");
+    const auto container = host->Get<GiftBottomContainer>();
+    EXPECT_FALSE(container->CheckIsShow());
+    host->Run(container->Init());
+    Wait(0.5);
+    const Ref<GiftBottom> bottom = container->GetGiftBottom();
+    ASSERT_TRUE(bottom);
+    EXPECT_TRUE(bottom->node->Find("ShopBtn")->IsActive());
+    EXPECT_FALSE(bottom->node->Find("LunBoContainer")->IsActive());
+}
+
+}  // namespace
