@@ -1,5 +1,6 @@
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/startup/GameManager.h"
+#include "home/decoration/BuildHomeController.h"
 #include "ui/badges/RedPointController.h"
 
 // The order matters, since a controller may use those before it:
@@ -7,5 +8,6 @@
 // pass, race, profile, weekly tasks, puzzle collection, turntable, starter pack, unlimited supply, badges.
 void GameManager::InitController() {
     ItemController::instance().Init();
+    BuildHomeController::instance().Init();
     RedPointController::instance().init();
 }
