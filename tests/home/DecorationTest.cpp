@@ -40,9 +40,7 @@ protected:
     Ref<BuildHomeManager> scene() const { return controller.BuildHomeManager(); }
     BuildHomeDataProess& entry(int group) { return controller.GetProgressByGroup(group); }
     static int Nuts() { return ItemController::instance().GetItemCount(ItemId::Nutsert); }
-    static void SetNuts(int count) {
-        ItemController::instance().AddItem(ItemId::Nutsert, count - Nuts());
-    }
+    static void SetNuts(int count) { ItemController::instance().AddItem(ItemId::Nutsert, count - Nuts()); }
 
     struct Tap {
         bool canUpgrade, ismax;
@@ -81,8 +79,13 @@ TEST_F(Decoration, ATapPaysAShareOfTheStep) {
         int prescent, step, owned, spent;
     };
     // Step 1 costs 100, step 2 costs 30.
-    for (const Case& each : std::vector<Case>{{5, 1, 500, 5}, {5, 2, 500, 1}, {100, 1, 500, 100}, {3, 1, 500, 3},
-                                               {0, 1, 500, 1}, {200, 1, 500, 1}, {5, 1, 3, 3}}) {
+    for (const Case& each : std::vector<Case>{{5, 1, 500, 5},
+                                              {5, 2, 500, 1},
+                                              {100, 1, 500, 100},
+                                              {3, 1, 500, 3},
+                                              {0, 1, 500, 1},
+                                              {200, 1, 500, 1},
+                                              {5, 1, 3, 3}}) {
         SCOPED_TRACE(fmt::format("{}% on step {} with {} nuts", each.prescent, each.step, each.owned));
         if (!driver) Show();
         entry(1) = {.BuildId = each.step - 1, .Group = 1};
@@ -136,7 +139,8 @@ TEST_F(Decoration, TheLastStepFinishesTheHouseAndOpensTheNext) {
 }
 
 TEST_F(Decoration, AHouseRewardIsPaidOnceAndOnlyForAFinishedHouse) {
-    Show(Json::array({{{"Group", 1}, {"BuildId", 3}, {"isComplete", 1}}, {{"Group", 2}, {"BuildId", 1}, {"isComplete", 1}},
+    Show(Json::array({{{"Group", 1}, {"BuildId", 3}, {"isComplete", 1}},
+                      {{"Group", 2}, {"BuildId", 1}, {"isComplete", 1}},
                       {{"Group", 3}}}));
     const int holes = ItemController::instance().GetItemCount(ItemId::AddSpareItem);
     EXPECT_EQ(controller.GetOwedRewardGroup(), 1) << "as after a quit during the celebration";
@@ -179,6 +183,23 @@ TEST_F(Decoration, TheCarouselNeverPutsOneHouseInTwoSlots) {
     EXPECT_THAT(slots(), testing::ElementsAre(0, 1, 2));
     controller.JumpCurrentProssGroup();
     EXPECT_THAT(slots(), testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(Decoration, ATapFliesTwoCoinsThatComeBackAndTheHouseSwingsWhenLeftAlone) {
+    Show();
+    SetNuts(50);
+    TapOnce();
+    driver->Wait(0.5);
+    const Ref<Node> coins = scene()->CoinPool;
+    EXPECT_EQ(coins->ChildCount(), 0) << "in flight";
+    driver->Wait(0.6);
+    EXPECT_EQ(coins->ChildCount(), 2);
+    EXPECT_FALSE(coins->Child(0)->IsActive());
+
+    driver->Wait(3.5);
+    const float swung = std::remainder(scene()->Current->LocalEuler().y, 360.0f);
+    EXPECT_NE(swung, 0);
+    EXPECT_LE(std::abs(swung), 10.01f);
 }
 
 }  // namespace

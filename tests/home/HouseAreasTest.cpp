@@ -15,8 +15,9 @@ protected:
     /// The cottage built up to its roof, with 20 of the porch's 45 nuts paid.
     void ShowCottage() {
         GiveRecord("PlayerSaveData", {{"level", 40}});
-        GiveRecord("BuildHomeData", {{"_buildHomeDataProesses",
-                                      {{{"Group", 1}, {"BuildId", 2}, {"CostMoney", 20}, {"BuildIdCostMoneyDic", {{"3", "20"}}}}}}});
+        GiveRecord("BuildHomeData",
+                   {{"_buildHomeDataProesses",
+                     {{{"Group", 1}, {"BuildId", 2}, {"CostMoney", 20}, {"BuildIdCostMoneyDic", {{"3", "20"}}}}}}});
         Start();
         controller.ShowHome();
         ASSERT_TRUE(driver->WaitUntil([&] { return controller.LoadFinish(); }));
@@ -80,7 +81,8 @@ TEST_F(HouseAreas, DarkeningIsUndoneToEachSurfacesOwnColours) {
     const Color deep = *pond->materials.front()->deepColor;
     house->SetColorToBlack();
     house->SetColorToBlack();
-    EXPECT_EQ(pond->Overrides(0).GetColor("_DeepColor"), deep * house->BlackCoefficient) << "water darkens from its own";
+    EXPECT_EQ(pond->Overrides(0).GetColor("_DeepColor"), deep * house->BlackCoefficient)
+        << "water darkens from its own";
     EXPECT_EQ(walls->Overrides(0).GetColor("_Color"), walls->materials.front()->color * house->BlackCoefficient)
         << "a second darkening changes nothing";
     house->RestoreOriginalColors();

@@ -7,6 +7,7 @@
 namespace {
 
 enum class Stage { Empty, Half, Finished };
+constexpr std::array<const char*, 3> kStageNames = {"Empty", "Half", "Finished"};
 
 /// A picture of each house with nothing built, half built, and finished, in build/gallery/houses/.
 class HousePictures : public GameTest, public testing::WithParamInterface<std::tuple<int, Stage>> {
@@ -55,14 +56,18 @@ TEST_P(HousePictures, Shoot) {
     }
     controller.JumpByGroup(house);
     driver->Wait(2.5);
-    const char* names[] = {"empty", "half", "finished"};
     std::filesystem::create_directories(BuildFolder() / "gallery/houses");
     Do(fmt::format("shot {}", (BuildFolder() / fmt::format("gallery/houses/house{}-{}.png", house,
-                                                         names[static_cast<int>(stage)]))
+                                                           kStageNames[static_cast<int>(stage)]))
                                   .string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HousePictures,
-                         testing::Combine(testing::Range(1, 6), testing::Values(Stage::Empty, Stage::Half, Stage::Finished)));
+                         testing::Combine(testing::Range(1, 6),
+                                          testing::Values(Stage::Empty, Stage::Half, Stage::Finished)),
+                         [](const testing::TestParamInfo<std::tuple<int, Stage>>& info) {
+                             return fmt::format("House{}{}", std::get<0>(info.param),
+                                                kStageNames[static_cast<int>(std::get<1>(info.param))]);
+                         });
 
 }  // namespace

@@ -100,9 +100,7 @@ Ref<BuildHomeArea> BuildHomeController::GetOnUpgradeBildHomeArea() {
     return currentHomeItem()->AreaOf(shown->BuildId + 1);
 }
 
-Ref<Camera> BuildHomeController::GetCamera() const {
-    return _buildHomeManager ? _buildHomeManager->Camera : nullptr;
-}
+Ref<Camera> BuildHomeController::GetCamera() const { return _buildHomeManager ? _buildHomeManager->Camera : nullptr; }
 
 Checked<Game_BuildCfg> BuildHomeController::GetCrueentCfg() {
     const BuildHomeDataProess* shown = Shown();

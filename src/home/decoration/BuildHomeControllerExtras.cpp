@@ -54,8 +54,8 @@ void BuildHomeController::CostCoinOLD(const CostCallback& callBack, float /*dela
     const int step = shown ? shown->BuildId + 1 : 0;
     const Checked<Game_BuildCfg> row = shown ? table.GetStep(shown->Group, step) : nullptr;
     if (!row) return callBack(false, false, step, false);
-    const int spend = std::min(row->enableCost - shown->CostMoney,
-                               ItemController::instance().GetItemCount(ItemId::Nutsert));
+    const int spend =
+        std::min(row->enableCost - shown->CostMoney, ItemController::instance().GetItemCount(ItemId::Nutsert));
     if (spend <= 0 || !ItemController::instance().UseItem(ItemId::Nutsert, spend, "")) {
         return callBack(false, false, step, false);
     }

@@ -97,10 +97,13 @@ void BuildHomeController::GetReward(int group, const Action& cb) {
     }
     entry.isGetReward = 1;
     SaveData();
-    RewardHelper::OnReward(entries, nullptr, [cb] {
-        if (cb) cb();
-        Bus().Publish(EventId_Home_GetReward);
-    }, kRewardBox, "HomeBuild");
+    RewardHelper::OnReward(
+        entries, nullptr,
+        [cb] {
+            if (cb) cb();
+            Bus().Publish(EventId_Home_GetReward);
+        },
+        kRewardBox, "HomeBuild");
 }
 
 // The debug panel's quick build marks the reward as handed out without granting it.

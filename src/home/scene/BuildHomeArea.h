@@ -15,9 +15,9 @@ public:
     std::vector<Ref<Animator>> Animations;
     /// Revealed as the next step to pay.
     bool IsOnShow = false;
-    float jumpHeight = 0.5f;      ///< house units
-    float jumpDuration = 0.5f;    ///< seconds each way
-    float scaleDuration = 0.2f;   ///< seconds each way
+    float jumpHeight = 0.5f;     ///< house units
+    float jumpDuration = 0.5f;   ///< seconds each way
+    float scaleDuration = 0.2f;  ///< seconds each way
     float bounceIntensity = 1.2f;
 
     FIELDS(DissolveDirection, jumpHeight, jumpDuration, scaleDuration, bounceIntensity)

@@ -22,7 +22,8 @@ Ref<MeshRenderer> BuildHomeFragment::Renderer() {
 void BuildHomeFragment::EachSlot(const std::function<void(PropertyBlock&)>& change) {
     const Ref<MeshRenderer> renderer = Renderer();
     if (!renderer) return;
-    for (size_t slot = 0; slot < std::max<size_t>(renderer->materials.size(), 1); ++slot) change(renderer->Overrides(slot));
+    for (size_t slot = 0; slot < std::max<size_t>(renderer->materials.size(), 1); ++slot)
+        change(renderer->Overrides(slot));
 }
 
 void BuildHomeFragment::SetFillSpace(const Ref<Node>& space) {
@@ -30,7 +31,8 @@ void BuildHomeFragment::SetFillSpace(const Ref<Node>& space) {
 }
 
 void BuildHomeFragment::SetDissolveDirection(int dissolveDirection) {
-    EachSlot([&](PropertyBlock& block) { block.SetFloat("_DissolveDirection", static_cast<float>(dissolveDirection)); });
+    EachSlot(
+        [&](PropertyBlock& block) { block.SetFloat("_DissolveDirection", static_cast<float>(dissolveDirection)); });
 }
 
 void BuildHomeFragment::SetFill(float fill) {
@@ -47,8 +49,8 @@ Tween BuildHomeFragment::DoFill(float targetFill, float duration) {
     const Ref<BuildHomeFragment> self = this;
     fillTween.Kill();
     return fillTween = Tweens::Value(self, CurrentFill, targetFill, duration, [self](float value) {
-        if (self) self->SetFill(value);
-    });
+               if (self) self->SetFill(value);
+           });
 }
 
 void BuildHomeFragment::TriggerBounce() {

@@ -110,7 +110,8 @@ Task BuildHomeItem::AfterPayment(int build) {
     const Ref<BuildHomeArea> area = AreaOf(build);
     const Checked<Game_BuildCfg> row = Table().GetStep(Group(), build);
     if (!area || !row || row->enableCost <= 0) co_return;
-    const float progress = static_cast<float>(PaidInto(*BuildHomeDataProess, build)) / static_cast<float>(row->enableCost);
+    const float progress =
+        static_cast<float>(PaidInto(*BuildHomeDataProess, build)) / static_cast<float>(row->enableCost);
     area->SetTotalFragmentProgress(progress, false);
     if (progress < 1) co_return;
     if (build < Table().LastStep(Group())) ShowNext(false, build + 1);

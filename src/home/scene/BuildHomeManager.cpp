@@ -88,7 +88,8 @@ void BuildHomeManager::LoadBuildHomeItem(int group) {
         if (!house) return LogManager::LogError("BuildHomeManager: no template for house " + std::to_string(group));
         const Ref<Node> copy = house->Instantiate(self->Pool);
         const Ref<BuildHomeItem> item = copy->Get<BuildHomeItem>();
-        if (!item) return LogManager::LogError("BuildHomeManager: house " + std::to_string(group) + " has no BuildHomeItem");
+        if (!item)
+            return LogManager::LogError("BuildHomeManager: house " + std::to_string(group) + " has no BuildHomeItem");
         item->GameInit(entry);
         copy->SetLocalPosition({});
         copy->SetLocalScale(kHouseScale);
@@ -168,7 +169,9 @@ void BuildHomeManager::JumpByGroup(int group) {
     Bus().Publish(EventId_Home_Jump, group);
 }
 
-void BuildHomeManager::AddCoin(int count) const { ItemController::instance().AddItem(ItemId::Nutsert, count, "", "Purchase"); }
+void BuildHomeManager::AddCoin(int count) const {
+    ItemController::instance().AddItem(ItemId::Nutsert, count, "", "Purchase");
+}
 
 bool BuildHomeManager::IsCanUpgrade() const { return controller && controller->IsCanUpgrade(); }
 bool BuildHomeManager::TestIsUpgradeAll() const { return controller && controller->IsUpgradeAll(); }

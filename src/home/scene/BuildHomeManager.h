@@ -14,11 +14,11 @@ class BuildHomeManager : public Component {
 public:
     /// On a node below the scene's own, since the scene starts hidden.
     Ref<::Camera> Camera;
-    int gN = 2;              ///< coins a tap
-    float duration = 1;      ///< seconds of a coin's flight
-    float maxOffsetX = 1;    ///< the arc's middle wanders sideways by up to this, world units
-    float maxOffsetY = 1;    ///< and up or down by this
-    float midHeight = 11;    ///< the arc's middle rises by this
+    int gN = 2;            ///< coins a tap
+    float duration = 1;    ///< seconds of a coin's flight
+    float maxOffsetX = 1;  ///< the arc's middle wanders sideways by up to this, world units
+    float maxOffsetY = 1;  ///< and up or down by this
+    float midHeight = 11;  ///< the arc's middle rises by this
 
     FIELDS(Camera, gN, duration, maxOffsetX, maxOffsetY, midHeight)
 

@@ -33,12 +33,15 @@ void BuildHomeManager::StartSwing() {
     swingStarted = true;
     const float stroke = c_buildHomeItem->AutoRotateSpeed;
     const Ref<Node> anchor = Current;
-    currentTween = Tweens::LocalRotate(anchor, {0, -kSwingDegrees, 0}, stroke / 2).SetEase(Ease::Linear).OnComplete([this, anchor, stroke] {
-        if (!anchor) return;
-        currentTween = Tweens::LocalRotate(anchor, {0, 2 * kSwingDegrees, 0}, stroke, RotateMode::AddLocal)
-                           .SetEase(Ease::Linear)
-                           .SetLoops(Tween::kForever, LoopType::Yoyo);
-    });
+    currentTween = Tweens::LocalRotate(anchor, {0, -kSwingDegrees, 0}, stroke / 2)
+                       .SetEase(Ease::Linear)
+                       .OnComplete([this, anchor, stroke] {
+                           if (!anchor) return;
+                           currentTween =
+                               Tweens::LocalRotate(anchor, {0, 2 * kSwingDegrees, 0}, stroke, RotateMode::AddLocal)
+                                   .SetEase(Ease::Linear)
+                                   .SetLoops(Tween::kForever, LoopType::Yoyo);
+                       });
 }
 
 void BuildHomeManager::StopAutoRotate() {
