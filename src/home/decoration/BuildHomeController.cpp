@@ -84,6 +84,13 @@ bool BuildHomeController::IsCanUpgrade() {
     return true;
 }
 
+Checked<Game_BuildCfg> BuildHomeController::NextRow() {
+    const BuildHomeDataProess* shown = Shown();
+    const Checked<Game_BuildCfg> next = shown ? table.GetStep(shown->Group, shown->BuildId + 1) : nullptr;
+    if (!next) LogManager::Log(kNoNextStep);
+    return next;
+}
+
 int BuildHomeController::GetCurrentHomeUpgradNeedCost() {
     const BuildHomeDataProess* shown = Shown();
     if (!shown) return 0;
@@ -92,12 +99,8 @@ int BuildHomeController::GetCurrentHomeUpgradNeedCost() {
 }
 
 Ref<BuildHomeArea> BuildHomeController::GetOnUpgradeBildHomeArea() {
-    const BuildHomeDataProess* shown = Shown();
-    if (!shown || !table.GetStep(shown->Group, shown->BuildId + 1)) {
-        LogManager::Log(kNoNextStep);
-        return nullptr;
-    }
-    return currentHomeItem()->AreaOf(shown->BuildId + 1);
+    const Checked<Game_BuildCfg> next = NextRow();
+    return next ? currentHomeItem()->AreaOf(next->buildId) : nullptr;
 }
 
 Ref<Camera> BuildHomeController::GetCamera() const { return _buildHomeManager ? _buildHomeManager->Camera : nullptr; }

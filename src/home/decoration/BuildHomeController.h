@@ -92,6 +92,8 @@ public:
 private:
     /// The shown house's entry; nothing before the scene holds a house.
     BuildHomeDataProess* Shown() const;
+    /// The row of the shown house's next step; nothing, with a log, when there is none.
+    Checked<Game_BuildCfg> NextRow();
     float Progress(const BuildHomeDataProess& entry);
     void UpgradeOrbuild(BuildHomeDataProess& entry);
     bool HasNoReward(const Game_BuildCfg& row) const;

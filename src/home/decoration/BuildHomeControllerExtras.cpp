@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kNoNextStep = "没有下一级配置";
 constexpr float kCameraSeconds = 0.5f;
 
 }  // namespace
@@ -18,13 +17,8 @@ constexpr float kCameraSeconds = 0.5f;
 void BuildHomeController::SaveData() { BuildHomeData->SaveData(); }
 
 int BuildHomeController::GetCurrentHomeTotalUpgradNeedCost() {
-    const BuildHomeDataProess* shown = Shown();
-    const Checked<Game_BuildCfg> next = shown ? table.GetStep(shown->Group, shown->BuildId + 1) : nullptr;
-    if (!next) {
-        LogManager::Log(kNoNextStep);
-        return 0;
-    }
-    return next->enableCost;
+    const Checked<Game_BuildCfg> next = NextRow();
+    return next ? next->enableCost : 0;
 }
 
 float BuildHomeController::Progress(const BuildHomeDataProess& entry) {
@@ -38,21 +32,16 @@ float BuildHomeController::GetCurrentHomeProgress() {
 }
 
 float BuildHomeController::GetCurrentItemProgress() {
-    const BuildHomeDataProess* shown = Shown();
-    const Checked<Game_BuildCfg> next = shown ? table.GetStep(shown->Group, shown->BuildId + 1) : nullptr;
-    if (!next) {
-        LogManager::Log(kNoNextStep);
-        return 0;
-    }
-    if (next->enableCost <= 0) return 0;
-    const double share = static_cast<double>(PaidInto(*shown, next->buildId)) / next->enableCost;
+    const Checked<Game_BuildCfg> next = NextRow();
+    if (!next || next->enableCost <= 0) return 0;
+    const double share = static_cast<double>(PaidInto(*Shown(), next->buildId)) / next->enableCost;
     return static_cast<float>(std::nearbyint(share * 100) / 100);
 }
 
 void BuildHomeController::CostCoinOLD(const CostCallback& callBack, float /*delaytime*/) {
     BuildHomeDataProess* shown = Shown();
     const int step = shown ? shown->BuildId + 1 : 0;
-    const Checked<Game_BuildCfg> row = shown ? table.GetStep(shown->Group, step) : nullptr;
+    const Checked<Game_BuildCfg> row = NextRow();
     if (!row) return callBack(false, false, step, false);
     const int spend =
         std::min(row->enableCost - shown->CostMoney, ItemController::instance().GetItemCount(ItemId::Nutsert));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kNoNextStep = "没有下一级配置";
 constexpr const char* kCannotSpend = "没有足够的星星或达到最大消耗量";
 constexpr int kWholeCost = 100;  ///< GlobalConfig::BuildHomePrescent is a percentage of this
 constexpr int kRewardBox = 1;
@@ -31,11 +30,8 @@ Ref<Node> CoinTarget(const Ref<BuildHomeArea>& area) {
 void BuildHomeController::CostCoin(const CostCallback& callBack) {
     BuildHomeDataProess* shown = Shown();
     const int step = shown ? shown->BuildId + 1 : 0;
-    const Checked<Game_BuildCfg> row = shown ? table.GetStep(shown->Group, step) : nullptr;
-    if (!row) {
-        LogManager::Log(kNoNextStep);
-        return callBack(false, false, step, false);
-    }
+    const Checked<Game_BuildCfg> row = NextRow();
+    if (!row) return callBack(false, false, step, false);
     const Ref<BuildHomeItem> house = currentHomeItem();
     house->TriggerBounce(step);
 

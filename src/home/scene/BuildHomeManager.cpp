@@ -136,32 +136,30 @@ void BuildHomeManager::Slide(const Ref<BuildHomeItem>& item, Slot slot) {
     Tweens::LocalMove(item->node, {}, kSlideSeconds);
 }
 
-void BuildHomeManager::OnclickNext() {
-    if (!n_buildHomeItem) return;
-    ToPool(p_buildHomeItem);
-    p_buildHomeItem = std::exchange(c_buildHomeItem, std::exchange(n_buildHomeItem, nullptr));
-    Slide(p_buildHomeItem, kLast);
+// The house ahead moves to the middle, the middle one behind, and the one behind goes to the pool. The slot ahead
+// stays empty until its house arrives, so that a second quick step finds nothing to move.
+void BuildHomeManager::Step(Slot ahead) {
+    const Slot behind = ahead == kNext ? kLast : kNext;
+    if (!SlotItem(ahead)) return;
+    ToPool(SlotItem(behind));
+    SlotItem(behind) = std::exchange(c_buildHomeItem, std::exchange(SlotItem(ahead), nullptr));
+    Slide(SlotItem(behind), behind);
     Slide(c_buildHomeItem, kCurrent);
     const int group = c_buildHomeItem->Group();
-    wanted[kLast] = p_buildHomeItem->Group();
+    const int further = ahead == kNext ? group + 1 : group - 1;
+    wanted[behind] = SlotItem(behind)->Group();
     wanted[kCurrent] = group;
-    wanted[kNext] = controller->Table().HasHouse(group + 1) ? group + 1 : 0;
-    if (wanted[kNext] != 0) CreateOrLoadBHItem(wanted[kNext], kNext);
+    wanted[ahead] = controller->Table().HasHouse(further) ? further : 0;
+    if (wanted[ahead] != 0) CreateOrLoadBHItem(wanted[ahead], ahead);
+}
+
+void BuildHomeManager::OnclickNext() {
+    if (!n_buildHomeItem) return;
+    Step(kNext);
     if (OnCilckNextEvent) OnCilckNextEvent();
 }
 
-void BuildHomeManager::OnclickLast() {
-    if (!p_buildHomeItem) return;
-    ToPool(n_buildHomeItem);
-    n_buildHomeItem = std::exchange(c_buildHomeItem, std::exchange(p_buildHomeItem, nullptr));
-    Slide(n_buildHomeItem, kNext);
-    Slide(c_buildHomeItem, kCurrent);
-    const int group = c_buildHomeItem->Group();
-    wanted[kNext] = n_buildHomeItem->Group();
-    wanted[kCurrent] = group;
-    wanted[kLast] = controller->Table().HasHouse(group - 1) ? group - 1 : 0;
-    if (wanted[kLast] != 0) CreateOrLoadBHItem(wanted[kLast], kLast);
-}
+void BuildHomeManager::OnclickLast() { Step(kLast); }
 
 void BuildHomeManager::JumpByGroup(int group) {
     for (const Slot slot : {kCurrent, kLast, kNext}) ToPool(SlotItem(slot));

@@ -74,6 +74,7 @@ private:
     Ref<BuildHomeItem>& SlotItem(Slot slot);
     Ref<Node> Anchor(Slot slot) const;
     void Slide(const Ref<BuildHomeItem>& item, Slot slot);
+    void Step(Slot ahead);
     void StartSwing();
     Vec3 CoinStart() const;
     Task FlyCoins(Ref<Node> endTransform);
