@@ -2,6 +2,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
 #include "home/decoration/BuildHomeController.h"
+#include "home/scene/BuildHomeItem.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr std::array<const char*, 3> kStageNames = {"Empty", "Half", "Finished"}
 class HousePictures : public GameTest, public testing::WithParamInterface<std::tuple<int, Stage>> {
 protected:
     static constexpr int kHouses = 5;
+    static constexpr size_t kMostTriangles = 12000;
 
     /// The save of a player who has built every house before this one, and this one to the stage.
     static Json Progress(int house, Stage stage) {
@@ -56,6 +58,15 @@ TEST_P(HousePictures, Shoot) {
     }
     controller.JumpByGroup(house);
     driver->Wait(2.5);
+    if (stage == Stage::Finished) {
+        // Without a GPU triangles are the cost: a finished house must leave room for the pages over it.
+        size_t triangles = 0;
+        for (const Ref<MeshRenderer>& renderer : controller.currentHomeItem()->node->GetAllInChildren<MeshRenderer>()) {
+            for (const Mesh::Part& part : renderer->mesh->parts) triangles += part.indices.size() / 3;
+        }
+        RecordProperty("triangles", static_cast<int>(triangles));
+        EXPECT_LT(triangles, kMostTriangles);
+    }
     std::filesystem::create_directories(BuildFolder() / "gallery/houses");
     Do(fmt::format("shot {}", (BuildFolder() / fmt::format("gallery/houses/house{}-{}.png", house,
                                                            kStageNames[static_cast<int>(stage)]))

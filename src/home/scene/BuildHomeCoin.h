@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 
 /// A coin that flies from the nut bar into the house on a build tap, in one of six bright colours.
@@ -12,4 +13,6 @@ public:
 
 private:
     Ref<MeshRenderer> objectRenderer;
+    /// Its own chance, so that looks never change what the rules draw.
+    Dice dice{static_cast<uint64_t>(Id())};
 };

@@ -140,7 +140,7 @@ void BuildHomeManager::Slide(const Ref<BuildHomeItem>& item, Slot slot) {
 // stays empty until its house arrives, so that a second quick step finds nothing to move.
 void BuildHomeManager::Step(Slot ahead) {
     const Slot behind = ahead == kNext ? kLast : kNext;
-    if (!SlotItem(ahead)) return;
+    if (!SlotItem(ahead) || !c_buildHomeItem) return;
     ToPool(SlotItem(behind));
     SlotItem(behind) = std::exchange(c_buildHomeItem, std::exchange(SlotItem(ahead), nullptr));
     Slide(SlotItem(behind), behind);

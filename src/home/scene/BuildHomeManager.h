@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "home/scene/BuildHomeItem.h"
@@ -84,4 +85,6 @@ private:
     int wanted[3] = {};
     std::set<int> loading;
     bool swingStarted = false, rotateBlocked = false;
+    /// Its own chance, so that the coins never change what the rules draw.
+    Dice dice{static_cast<uint64_t>(Id())};
 };

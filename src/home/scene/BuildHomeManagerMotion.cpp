@@ -1,5 +1,4 @@
 // The idle swing of the shown house, and the coins that fly into it.
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/assets/ResLoader.h"
@@ -80,8 +79,8 @@ Task BuildHomeManager::FlyCoins(Ref<Node> endTransform) {
         coin->SetLocalEuler({kCoinTilt, 0, 0});
         const Ref<Node> end = endTransform ? endTransform : CoinPoint;
         const Vec3 target = end ? end->Position() : start;
-        const float ox = Random::Range(-maxOffsetX, maxOffsetX);
-        const float oy = Random::Range(-maxOffsetY, maxOffsetY);
+        const float ox = dice.Range(-maxOffsetX, maxOffsetX);
+        const float oy = dice.Range(-maxOffsetY, maxOffsetY);
         const Vec3 middle = (start + target) * 0.5f + Vec3(ox, oy + midHeight, 0);
         Tweens::LocalRotate(coin, {duration * kCoinSpin, duration * kCoinSpin, 0}, duration, RotateMode::AddLocal)
             .SetEase(Ease::Linear);
