@@ -40,7 +40,11 @@ protected:
     Ref<BuildHomeManager> scene() const { return controller.BuildHomeManager(); }
     BuildHomeDataProess& entry(int group) { return controller.GetProgressByGroup(group); }
     static int Nuts() { return ItemController::instance().GetItemCount(ItemId::Nutsert); }
-    static void SetNuts(int count) { ItemController::instance().AddItem(ItemId::Nutsert, count - Nuts()); }
+    static void SetNuts(int count) {
+        const int owned = Nuts();
+        if (count > owned) ItemController::instance().AddItem(ItemId::Nutsert, count - owned);
+        if (count < owned) ItemController::instance().UseItem(ItemId::Nutsert, owned - count);
+    }
 
     struct Tap {
         bool canUpgrade, ismax;
