@@ -6,6 +6,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
+#include "home/decoration/BuildHomeController.h"
 #include "shop/deposit/DepositController.h"
 #include "shop/purchase/PayController.h"
 #include "shop/purchase/ShopController.h"
@@ -19,6 +20,7 @@ void GameManager::InitController() {
     ItemController::instance().Init();
     CollectController::instance().Init();
     SkinController::instance().Init();
+    BuildHomeController::instance().Init();
     ShopController::instance().init();
     PayController::instance().init();
     DepositController::instance().Init();
