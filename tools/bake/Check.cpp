@@ -4,7 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Template.h"
 #include "foundation/language/LanguageText.h"
+#include "foundation/settings/GlobalConfig.h"
 #include "foundation/tables/ConfigData.h"
+#include "gameplay/level/pieces/NailObj.h"
 
 namespace {
 
@@ -33,6 +35,16 @@ void CheckTemplate(const std::string& key) {
     }
 }
 
+/// Every box takes three screws, so a level's model must hold three for each box of its row.
+void CheckLevel(const Game_LevelCfg& level) {
+    const std::string key = GlobalConfig::AdrUrl + "Template/" + level.template_path + Template::kExtension;
+    const auto loaded = Assets::Load<Template>(key);
+    const size_t screws = loaded->Root()->GetAllInChildren<NailObj>(true).size();
+    if (screws == 3 * level.match_indexs.size()) return;
+    throw std::runtime_error(fmt::format("level {}: {} holds {} screws, and its {} boxes take {}", level.id, key,
+                                         screws, level.match_indexs.size(), 3 * level.match_indexs.size()));
+}
+
 }  // namespace
 
 void CheckAssets(Bakery& bakery) {
@@ -40,6 +52,9 @@ void CheckAssets(Bakery& bakery) {
     bakery.Attempt("", LoadTables);
     if (!bakery.Problems().empty()) return;
     bakery.Attempt("", CheckTexts);
+    for (const Checked<Game_LevelCfg>& level : ConfigData::game_level->GetAllNoSort()) {
+        bakery.Attempt("data/Game_LevelCfg.json", [&] { CheckLevel(*level); });
+    }
     for (const std::string& key : bakery.Keys()) {
         if (key.ends_with(Template::kExtension)) bakery.Attempt("", [&] { CheckTemplate(key); });
         if (key.ends_with(".mat")) bakery.Attempt("", [&] { Assets::Load(key); });

@@ -54,3 +54,9 @@ int GlobalConfig::GetMatchSlotNum() {
     for (const auto& [color, shapes] : matchSlotDic) count += shapes.size();
     return static_cast<int>(count);
 }
+
+MatchColorType LevelGlobal::GetMatchColorType(int index) {
+    if (index >= 0 && index < std::ssize(MatchColorTypeList)) return MatchColorTypeList[static_cast<size_t>(index)];
+    FerolinLogger::LogError("Level", fmt::format("匹配颜色错误：{}", index));
+    return MatchColorType::xx1;
+}

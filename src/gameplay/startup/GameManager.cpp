@@ -61,6 +61,21 @@ bool GameManager::IsSystemUnlockCache(SystemUnlockType unlockType) {
     return Saved<PlayerSaveData>().systemUnlockDic.contains(unlockType);
 }
 
+std::pair<Color, Color> GameManager::GetNailColors(MatchColorType colour) {
+    const auto index = static_cast<size_t>(colour) - 1;
+    if (!instance || colour == MatchColorType::None) return {kWhite, kWhite};
+    const auto pick = [index](const std::vector<Color>& colours) {
+        return index < colours.size() ? colours[index] : kWhite;
+    };
+    return {pick(instance->nailColor1), pick(instance->nailColor2)};
+}
+
+const RandomMaterial* GameManager::GetRandomMaterial(int group) {
+    if (!instance) return nullptr;
+    const auto found = std::ranges::find(instance->RandomMaterials, group, &RandomMaterial::Group);
+    return found == instance->RandomMaterials.end() ? nullptr : &*found;
+}
+
 void GameManager::SetSystemUnlockCache(SystemUnlockType unlockType) {
     if (IsSystemUnlockCache(unlockType)) return;
     Saved<PlayerSaveData>().systemUnlockDic[unlockType] = 1;

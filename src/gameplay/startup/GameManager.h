@@ -1,9 +1,17 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Material.h"
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
+
+/// A theme's colours for plates, each with its see-through twin at the same place.
+struct RandomMaterial {
+    int Group = 0;  ///< the theme, 1000 or more
+    std::vector<std::shared_ptr<Material>> randomCubeColorList, randomCubeColorTList;
+    FIELDS(Group, randomCubeColorList, randomCubeColorTList)
+};
 
 /// Starts the game, holds the scene's cameras and canvas, and answers which features are unlocked.
 class GameManager : public Component {
@@ -15,7 +23,16 @@ public:
     /// The on-screen log viewer, shown only while logging is on.
     Ref<Node> reporter;
 
-    FIELDS(uiRoot, uiCamera, mainCamera, reporter)
+    /// The two colours of a screw's materials, by its colour number from 1.
+    std::vector<Color> nailColor1, nailColor2;
+    std::vector<RandomMaterial> RandomMaterials;
+
+    FIELDS(uiRoot, uiCamera, mainCamera, reporter, nailColor1, nailColor2, RandomMaterials)
+
+    /// White without a game manager or for a colour it has none for.
+    static std::pair<Color, Color> GetNailColors(MatchColorType colour);
+    /// Nothing for a group that the scene does not hold.
+    static const RandomMaterial* GetRandomMaterial(int group);
 
     /// The track that "EventId_ChangeBGMState" starts.
     std::string CurrentBGM = AudioConfig::BGM;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "foundation/tables/GeneralRows.h"
+#include "gameplay/level/pieces/LevelTypes.h"
+
+enum class ItemObjState { None, Connect, Break };
+
+/// A plate of the model. It hangs on a hinge at its last screw, and falls once none is left.
+class ItemObj : public Component {
+public:
+    /// Whether the plate may hang on its last screw.
+    bool hingeJointEnable = true;
+    FIELDS(hingeJointEnable)
+
+    /// The see-through look while pressed; empty means none.
+    std::vector<std::shared_ptr<Material>> tMats;
+    std::vector<std::shared_ptr<Material>> oMats;
+    std::vector<Ref<NailObj>> nailObjs;     ///< every screw under the plate
+    std::vector<Ref<NailObj>> nailObjList;  ///< those still in it
+    std::vector<Ref<NailObj>> IceNail, SwitchNails;
+    Ref<RigidBody> rig;
+    Ref<HingeJoint> hingeJoint;
+    Ref<MeshRenderer> meshRenderer;
+    Checked<Game_Level_ItemCfg> itemCfg;
+    bool isNailUnlock = false;
+    Ref<Node> tempNailPoint;
+    float lastTempNailPointScale = 0;
+
+    /// The player is turning the model, and this frame's horizontal turn.
+    static inline bool startRotate = false;
+    static inline float rotateDelta = 0;
+
+    ItemObjState State() const { return state; }
+    void SetState(ItemObjState newState);
+
+    /// Makes the plate ready for play.
+    void Init();
+    /// Colours the plate's screws from its row of fixed colours.
+    void Init(const Checked<Game_Level_ItemCfg>& cfg);
+    void SetMat(const Game_LevelCfg& levelCfg);
+    void SetMat(const std::vector<std::string>& names);
+    void Register(bool enable);
+    /// The screw leaves this plate; false when it was not in it.
+    bool SelectNail(Ref<NailObj> obj);
+    void CheckRemainNail();
+    void CheckConnect();
+    /// Toggles the plate's switch screws, all but `obj`.
+    void UpdateSwitchNail(const Ref<NailObj>& obj);
+    void UpdateSpecialNail(const Ref<NailObj>& nail);
+    /// The break prop: its screws go to boxes by force, and the plate vanishes.
+    void BreakItem();
+    void SetMeshFocus(bool active);
+    void ClearTweener();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+private:
+    void ConfigureHinge();
+    void ScheduleConnect();
+
+    ItemObjState state = ItemObjState::None;
+    bool isRegister = false;
+    TaskHandle connectRetry;
+};
+
+/// Pushes its parent's body away from the parent's centre when the plate falls.
+class ItemAddForce : public Component {
+public:
+    float forceValue = 3;
+    FIELDS(forceValue)
+    void AddForce();
+};

@@ -1,0 +1,200 @@
+#include "engine/input/Input.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/settings/GlobalConfig.h"
+#include "gameplay/level/loading/LevelStage.h"
+#include "gameplay/level/physics/ItemObj.h"
+#include "gameplay/progress/LevelEnums.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// A level loaded straight through the level manager, with helpers to move screws without touching the screen.
+class LevelRules : public GameTest {
+protected:
+    LevelManager& Load(int level, int spareCells = 5) {
+        Start();
+        GlobalConfig::DefaultSpareSlotNum = spareCells;
+        Do("level " + std::to_string(level));
+        return *LevelManager::instance;
+    }
+
+    static std::vector<Ref<NailObj>> OnModel(MatchColorType colour = MatchColorType::None) {
+        std::vector<Ref<NailObj>> found;
+        for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
+            if (nail && nail->State() == NailObjState::None &&
+                (colour == MatchColorType::None || nail->ColorType == colour)) {
+                found.push_back(nail);
+            }
+        }
+        return found;
+    }
+
+    void Place(const Ref<NailObj>& nail) {
+        LevelManager::instance->SelectNail(nail, false, false);
+        driver->WaitUntil([] { return !LevelManager::IsNailMoving(); }, 5);
+    }
+
+    /// The errors that a won level leaves while the win page is yet to be made.
+    void ForgetTheMissingWinPage() {
+        for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("UIGameWinPage3"));
+    }
+
+    int revives = 0;
+};
+
+TEST_F(LevelRules, ALevelLoadsAndIsWonByPulls) {
+    Start();
+    Json level = Do("level 1");
+    ASSERT_EQ(level["screws"].size(), 9u);
+    EXPECT_EQ(LevelGlobal::MaxNailNum, 9);
+    EXPECT_EQ(LevelGlobal::MaxMatchObjNum, 3);
+    EXPECT_EQ(level["boxes"][2], 0) << "the third and fourth slots start locked";
+    for (int pulls = 0; !level["screws"].empty(); ++pulls) {
+        ASSERT_LT(pulls, 9);
+        level = Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance->isComplete; }, 5));
+    EXPECT_EQ(LevelGlobal::CurrentMatchObjNum, 3);
+    EXPECT_EQ(LevelGlobal::CurrentNailNum, 9);
+    EXPECT_EQ(Do("level")["boxes"], Json::array({0, 0, 0, 0}));
+    ForgetTheMissingWinPage();
+}
+
+TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
+    LevelManager& level = Load(2, 1);
+    Bus().Register(EventId_Game_LevelRevive, &self, [this] { ++revives; });
+    const MatchColorType boxed = level.matchObjs[0]->ColorType();
+    const auto missing = std::ranges::find_if(LevelGlobal::MatchColorTypeList, [&](MatchColorType colour) {
+        return std::ranges::none_of(level.matchObjs,
+                                    [&](const auto& box) { return box && box->ColorType() == colour; });
+    });
+    ASSERT_NE(missing, LevelGlobal::MatchColorTypeList.end()) << "three colours and two boxes";
+    // The colour that has no box comes next.
+    LevelManager::levelCfg->isUseweight = 0;
+    std::erase(level.matchColorTypeList, *missing);
+    level.matchColorTypeList.insert(level.matchColorTypeList.begin(), *missing);
+
+    // The third screw of a box and, while it flies, one that fits nowhere but the bar's only cell.
+    const std::vector<Ref<NailObj>> ofBox = OnModel(boxed);
+    Place(ofBox[0]);
+    Place(ofBox[1]);
+    level.SelectNail(ofBox[2], false, false);
+    level.SelectNail(OnModel(*missing)[0], false, false);
+    EXPECT_TRUE(level.spareObj->IsFull());
+    driver->Wait(3);
+    EXPECT_FALSE(level.isComplete) << "the box of its colour came in and took it";
+    EXPECT_FALSE(level.spareObj->IsFull());
+    EXPECT_EQ(revives, 0);
+
+    // With the bar full and nothing to come for it, the loss follows.
+    const std::vector<Ref<NailObj>> left = OnModel();
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
+        return std::ranges::none_of(
+            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
+    });
+    ASSERT_NE(stray, left.end());
+    Place(*stray);
+    driver->Wait(2);
+    EXPECT_TRUE(level.isComplete);
+    EXPECT_EQ(revives, 1);
+
+    // A paid revive opens the third slot and frees the cell, whatever the new box's colour.
+    Bus().Register(EventId_Game_ReviveSetMatchObjUnlock, &self,
+                   [](const Payload& slot) { Bus().Publish(EventId_Game_SetMatchObjUnlock, slot); });
+    Bus().Publish(EventId_Game_LevelRevived, ReviveType::UnlockMatchObj);
+    driver->Wait(2);
+    EXPECT_FALSE(level.isComplete);
+    EXPECT_TRUE(level.matchObjs[2]);
+    EXPECT_FALSE(level.spareObj->IsFull());
+}
+
+TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFreed) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    Place(stripe->nailObjList[0]);
+    Place(stripe->nailObjList[0]);
+    ASSERT_EQ(stripe->State(), ItemObjState::Connect);
+    const Ref<NailObj> pin = stripe->nailObjList[0];
+    const float restingY = stripe->node->Position().y;
+
+    float farthest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        level.model->SetLocalRotation(AngleAxis(1.5f, glm::normalize(Vec3(1, 2, 0))) * level.model->LocalRotation());
+        level.FullModelScale(frame % 80 < 40 ? 0.01f : -0.01f);
+        driver->Frame();
+        farthest =
+            std::max(farthest, glm::distance(stripe->node->ToWorld(stripe->hingeJoint->anchor), pin->node->Position()));
+    }
+    EXPECT_LT(farthest, 0.02f);
+    std::printf("farthest from the pin: %f\n", farthest);
+
+    level.model->SetLocalRotation(kNoRotation);
+    driver->Wait(2);
+    EXPECT_LT(stripe->node->Position().y, restingY - 0.5f) << "it swung down";
+
+    Place(pin);
+    EXPECT_EQ(stripe->State(), ItemObjState::Break);
+    driver->Wait(2);
+    EXPECT_TRUE(!stripe->node->IsActive() || stripe->node->Position().y < restingY - 3);
+}
+
+TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
+    LevelManager& level = Load(3);
+    const Ref<ItemObj> chest = level.levelObj->Get<ItemObj>("Chest");
+    const Ref<NailObj> ice = chest->IceNail.at(0);
+    EXPECT_FALSE(ice->CanSelect());
+    level.SelectNail(ice, false, true);
+    EXPECT_EQ(ice->State(), NailObjState::None) << "a frozen screw stays";
+
+    std::vector<int> hitsLeft;
+    for (const Ref<NailObj>& other : std::vector(chest->nailObjList)) {
+        if (other == ice) continue;
+        Place(other);
+        hitsLeft.push_back(ice->NailValidTimes);
+    }
+    EXPECT_THAT(hitsLeft, testing::ElementsAre(2, 1, 0));
+    EXPECT_TRUE(ice->CanSelect());
+    level.SelectNail(ice, false, true);
+    EXPECT_NE(ice->State(), NailObjState::None);
+}
+
+TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
+    LevelManager& level = Load(3);
+    const Ref<NailObj> toggle = level.levelObj->Get<ItemObj>("HandRight")->SwitchNails.at(0);
+    const Ref<NailObj> other = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
+    const bool open = toggle->CanSelect();
+    level.SelectNail(other, false, true);
+    EXPECT_NE(toggle->CanSelect(), open);
+    EXPECT_EQ(toggle->switchState, open ? SwitchState::Close : SwitchState::Open);
+    if (!toggle->CanSelect()) {
+        level.SelectNail(toggle, false, true);
+        EXPECT_EQ(toggle->State(), NailObjState::None) << "a shut switch stays";
+    }
+}
+
+TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
+    LevelManager& level = Load(3);
+    const std::vector<Ref<NailObj>> stars = level.levelObj->Get<ItemObj>("Face")->nailObjList;
+    const Ref<NailObj> common = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
+    const Ref<MatchObj> box = level.matchObjTemplate->Instantiate(level.cacheParent)->Get<MatchObj>();
+    box->Init(MatchColorType::xx3, {{MatchShapeType::Common}, {MatchShapeType::Star}, {MatchShapeType::Common}});
+    for (const Ref<NailObj>& nail : {stars[0], stars[1], common}) nail->ColorType = MatchColorType::xx3;
+
+    MatchResult result;
+    EXPECT_TRUE(box->AddNail(stars[0], result));
+    EXPECT_EQ(result.TargetTran, box->slotTrans[1]);
+    EXPECT_FALSE(box->AddNail(stars[1], result)) << "its only star slot is taken";
+    EXPECT_FALSE(box->IsMatch(MatchColorType::xx3, MatchShapeType::Star));
+    EXPECT_TRUE(box->AddNail(common, result));
+    EXPECT_EQ(result.TargetTran, box->slotTrans[0]);
+}
+
+TEST_F(LevelRules, ADragAcrossTheScreenTurnsTheModelAboutHalfRound) {
+    LevelManager& level = Load(2);
+    const Vec3 before = level.model->Forward();
+    Do("drag 40 300 710 300");
+    const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, level.model->Forward()), -1.0f, 1.0f)));
+    EXPECT_NEAR(turned, 180, 45);
+}
+
+}  // namespace

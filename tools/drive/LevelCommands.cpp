@@ -1,0 +1,97 @@
+#include "drive/Driver.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+#include "gameplay/level/loading/LevelStage.h"
+
+namespace {
+
+using Arguments = Driver::Arguments;
+
+constexpr double kLoadSeconds = 10, kLandSeconds = 5;
+/// Drags that turn the model between two looks for a screw: a tenth of the screen, then a wider sweep upwards.
+constexpr int kTurnsAround = 20, kTurnsUp = 6;
+constexpr float kTurnStep = 75;
+
+LevelManager& Level() {
+    if (!LevelManager::instance) throw std::runtime_error("no level is loaded");
+    return *LevelManager::instance;
+}
+
+/// Where the screw's head shows on the screen.
+Vec2 HeadOnScreen(const NailObj& nail) {
+    const Ref<Node> head = nail.meshRenderer ? nail.meshRenderer->node : nail.node;
+    return Vec2(Level().mainCamera->WorldToScreen(head->Position()));
+}
+
+bool CanHit(const Ref<NailObj>& nail) {
+    const Vec2 at = HeadOnScreen(*nail);
+    if (at.x < 0 || at.y < 0 || at.x > Screen::Width() || at.y > Screen::Height()) return false;
+    const auto hit = Physics::Raycast(Level().mainCamera->ScreenPointToRay(at));
+    return hit && hit->node == nail->node;
+}
+
+Json Describe() {
+    LevelManager& level = Level();
+    Json boxes = Json::array(), spare = Json::array(), screws = Json::array();
+    for (const Ref<MatchObj>& box : level.matchObjs) boxes.push_back(box ? static_cast<int>(box->ColorType()) : 0);
+    for (const Ref<NailObj>& nail : level.spareObj->NailObjs()) {
+        spare.push_back(nail ? static_cast<int>(nail->ColorType) : 0);
+    }
+    const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
+    for (size_t i = 0; i < nails.size(); ++i) {
+        const Ref<NailObj>& nail = nails[i];
+        if (!nail || nail->State() != NailObjState::None) continue;
+        screws.push_back({{"id", i + 1},
+                          {"colour", static_cast<int>(nail->ColorType)},
+                          {"shape", EnumName(nail->ShapeType)},
+                          {"kind", EnumName(nail->nailType)},
+                          {"free", nail->CanSelect() && !nail->RaySphere(false)}});
+    }
+    return {{"boxes", boxes}, {"spare", spare}, {"screws", screws}};
+}
+
+/// With a number, loads that level first, straight through the level manager.
+Json LevelCommand(Driver& driver, Arguments& arguments) {
+    const std::string number = arguments.Rest();
+    if (number.empty()) return Describe();
+    Saved<PlayerSaveData>().level = std::stoi(number);
+    bool loaded = false;
+    LevelStage::WithLevelManager([&loaded](const Ref<LevelManager>& level) {
+        level->LoadLevel();
+        loaded = true;
+    });
+    if (!driver.WaitUntil([&] { return loaded && !Level().isPause; }, kLoadSeconds)) {
+        throw std::runtime_error("the level did not load");
+    }
+    return Describe();
+}
+
+Json Pull(Driver& driver, Arguments& arguments) {
+    const auto id = static_cast<size_t>(arguments.Number());
+    const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
+    if (id < 1 || id > nails.size() || !nails[id - 1] || nails[id - 1]->State() != NailObjState::None) {
+        throw std::runtime_error("there is no such screw on the model");
+    }
+    const Ref<NailObj> nail = nails[id - 1];
+    const Vec2 centre = Screen::Size() * Vec2(0.5f, 0.4f);
+    for (int turn = 0; !CanHit(nail); ++turn) {
+        if (turn >= kTurnsAround + kTurnsUp) throw std::runtime_error("the screw cannot be reached");
+        const Vec2 step = turn < kTurnsAround ? Vec2(kTurnStep, 0) : Vec2(0, kTurnStep);
+        driver.Drag(centre - step * 0.5f, centre + step * 0.5f);
+        driver.Wait(0.1);
+    }
+    driver.Click(HeadOnScreen(*nail));
+    if (!driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, 0.5)) {
+        throw std::runtime_error("the screw did not come out");
+    }
+    if (!driver.WaitUntil([] { return !LevelManager::IsNailMoving(); }, kLandSeconds)) {
+        throw std::runtime_error("the screw did not land");
+    }
+    return Describe();
+}
+
+[[maybe_unused]] const bool kDefined = Driver::Define({{"level", LevelCommand}, {"pull", Pull}});
+
+}  // namespace
