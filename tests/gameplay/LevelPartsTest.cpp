@@ -14,6 +14,8 @@ struct RunCase {
     Sequence shuffled, broken;
 };
 
+void PrintTo(const RunCase& runCase, std::ostream* out) { *out << runCase.name; }
+
 class RunBreaking : public LevelParts, public testing::WithParamInterface<RunCase> {};
 
 TEST_P(RunBreaking, NoThreeBoxesInARowShareAColourWhereAnotherCanComeBetween) {

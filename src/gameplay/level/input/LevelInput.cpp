@@ -141,9 +141,8 @@ void LevelManager::TurnModel(Vec2 movement, bool onWorldRotation) {
 
 void LevelManager::UpdateRotate() {
     if (IsAutoRotate()) {
-        if (Input::PointerHeld()) {
-            autoRotateTimer = 0;
-        } else if ((autoRotateTimer += Time::Delta()) >= kAutoRotateIdleSeconds) {
+        autoRotateTimer = Input::PointerHeld() ? 0 : autoRotateTimer + Time::Delta();
+        if (autoRotateTimer >= kAutoRotateIdleSeconds) {
             const Vec3 turn = kUp * Time::Delta() * autoRotateSpeed;
             if (levelCfg && levelCfg->RotateOnlyYAxis == 1) {
                 model->SetLocalRotation(model->LocalRotation() * FromEuler(turn));
@@ -217,3 +216,9 @@ void LevelManager::FullModelScale(float scaleDelta) {
     if (lower > upper) return;
     levelObj->SetLocalScale(std::clamp(levelObj->LocalScale().x + scaleDelta, lower, upper));
 }
+
+bool LevelManager::IsTouchDown() const { return OneTouch() && !isTouchRotate; }
+
+bool LevelManager::IsTouchMove() const { return OneTouch() && Input::Touches()[0].phase == TouchPhase::Moved; }
+
+Vec2 LevelManager::GetTouchPosition() const { return OneTouch() ? Input::Touches()[0].position : Vec2(0); }

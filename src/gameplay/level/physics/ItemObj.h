@@ -57,6 +57,14 @@ public:
     void SetMeshFocus(bool active);
     void ClearTweener();
 
+    // Not called by the game at present.
+    /// False hides the screws still in the plate; true flashes the plate see-through and shows them again.
+    void SetNailUnLock(bool isUnLock);
+    /// True when the plate is ready and one of its screws is free.
+    bool NailObjRaySphere();
+    const std::vector<Ref<NailObj>>& GetAllNailObj() const { return nailObjs; }
+    bool IsNailUnlock() const { return isNailUnlock; }
+
 protected:
     void OnCreate() override;
     void OnDisable() override;

@@ -19,8 +19,9 @@ const Vec3 kFailEffectOffset{0, -0.05f, -0.3f};
 }  // namespace
 
 float SpareObj::SlotX(int index, int count, float spacing) {
-    const float first = count % 2 == 1 ? -static_cast<float>((count - 1) / 2) * spacing
-                                       : -static_cast<float>(count / 2) * spacing + 0.5f * spacing;
+    // Whole cells on each side of the middle one, or of the middle gap.
+    const int side = count % 2 == 1 ? (count - 1) / 2 : count / 2;
+    const float first = -static_cast<float>(side) * spacing + (count % 2 == 1 ? 0 : 0.5f * spacing);
     return first + static_cast<float>(index) * spacing;
 }
 

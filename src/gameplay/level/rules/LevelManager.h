@@ -106,6 +106,11 @@ public:
 
     const std::map<int, std::vector<std::string>>& PlateMaterials() const { return matBanTypeMap; }
 
+    // Touch questions that the game does not ask at present.
+    bool IsTouchDown() const;
+    bool IsTouchMove() const;
+    Vec2 GetTouchPosition() const;
+
     /// Nothing moves: no screw flies, no box closes or slides in, and no waiting screw is still to be placed.
     bool IsAtRest() const;
 
