@@ -1,11 +1,27 @@
+#include "events_collect/turntable/TurntableController.h"
+#include "events_collect/weekly/WeeklyTaskController.h"
+#include "events_pass/album/CollectController.h"
+#include "events_pass/pass/PassController.h"
+#include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
+#include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
+#include "shop/ShopController.h"
+#include "shop/deposit/DepositController.h"
 #include "ui/badges/RedPointController.h"
 
 // The order matters, since a controller may use those before it:
 // level, daily sign-in, items, album, ranking, avatars, tutorial, decoration, side bar, shop, payments, piggy bank,
 // pass, race, profile, weekly tasks, puzzle collection, turntable, starter pack, unlimited supply, badges.
 void GameManager::InitController() {
+    LevelController::instance().Init();
     ItemController::instance().Init();
+    CollectController::instance().Init();
+    SkinController::instance().Init();
+    ShopController::instance().init();
+    DepositController::instance().Init();
+    PassController::instance().Init();
+    WeeklyTaskController::instance().Init();
+    TurntableController::instance().Init();
     RedPointController::instance().init();
 }

@@ -3,7 +3,10 @@
 #include "foundation/assets/ResLoader.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/settings/BMSConfig.h"
+#include "events_collect/weekly/WeeklyTaskController.h"
+#include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
+#include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
 #include "gameplay/startup/StartUpSteps.h"
 #include "platform/analytics/GameTrackEvent.h"
@@ -38,6 +41,15 @@ Task GameManager::InitGameIEn() {
 
     co_await StartUpSteps::FetchServerTime();
     Progress(0.45f);
+
+    LevelController& levels = LevelController::instance();
+    std::optional<StartUpSteps::Prefetch> levelModel;
+    if (levels.LevelId() <= std::ssize(GlobalConfig::LevelCfgs)) {
+        if (const auto row = GlobalConfig::GetLevelCfg(levels.LevelId())) {
+            levelModel.emplace(ResLoader::TemplateKey(row->template_path));
+        }
+    }
+    StartUpSteps::Prefetch gamePage(ResLoader::TemplateKey("UI/Game/UIGamePage"));
     Application::Get().targetFrameRate = 60;
     OrvaneSDK::instance().Init();
     Progress(0.5f);
@@ -48,11 +60,17 @@ Task GameManager::InitGameIEn() {
     InitController();
     Pages().Init(uiRoot);
     Progress(0.7f);
+    if (levelModel) {
+        co_await levelModel->Finish("预加载关卡状态：");
+        Progress(0.8f);
+    }
     co_await UntilCalledBack(ResLoader::LoadBoxMaterial);
+    co_await gamePage.Finish("预加载UI状态：");
     Progress(0.9f);
 
     StartUpSteps::CopyConstants();
     StartUpSteps::NoteLaunch();
+    WeeklyTaskController::instance().SetTask(WeeklyTaskType::Login, Saved<PlayerSaveData>().continuous_login_day, 0);
     co_await OpenFirstScreen();
     started = true;
 }
@@ -65,7 +83,13 @@ void GameManager::ReceiveBMS() {
     StartUpSteps::OrderLevels();
 }
 
+// A player who has not reached the houses yet goes straight into a level, whose game page ends the loading.
 Task GameManager::OpenFirstScreen() {
+    if (!IsSystemUnlock(SystemUnlockType::Build)) {
+        Bus().Publish(EventId_Game_LevelStart);
+        Progress(0.9f);
+        co_return;
+    }
+    Pages().PushView(UIConfig::UIHomePage);
     Progress(1);
-    co_return;
 }

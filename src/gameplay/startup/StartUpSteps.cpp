@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/assets/AdrResManager.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/net/NetManager.h"
 #include "foundation/saves/DataSaveManager.h"
@@ -109,6 +110,17 @@ void NoteLaunch() {
     if (player.uid.empty()) player.uid = std::to_string(Random::Range(1000, 9999));
     // In one save with the mark of the first launch, which any other flush would otherwise take along alone.
     player.SaveData();
+}
+
+Prefetch::Prefetch(std::string assetKey) : key(std::move(assetKey)) {
+    AdrResManager::LoadAssetAsync(
+        key, [loaded = loaded](const std::shared_ptr<Asset>&) { *loaded = true; }, [loaded = loaded] { *loaded = false; });
+}
+
+Task Prefetch::Finish(std::string logLine) {
+    co_await Until([loaded = loaded] { return loaded->has_value(); });
+    LogManager::LogWarning(logLine + (**loaded ? "Succeeded" : "Failed"));
+    if (**loaded) AdrResManager::Release(key);
 }
 
 }  // namespace StartUpSteps

@@ -1,0 +1,108 @@
+#include "ingame/result/UIGameWinPage3.h"
+
+#include "engine/tween/Tweens.h"
+#include "foundation/core/Extensions.h"
+#include "foundation/inventory/Items.h"
+#include "foundation/language/LanguageManager.h"
+#include "foundation/settings/GlobalConfig.h"
+#include "gameplay/progress/LevelController.h"
+#include "ingame/result/WinRules.h"
+#include "shop/deposit/DepositController.h"
+
+REGISTER_COMPONENT(UIGameWinPage3);
+
+namespace {
+
+constexpr float kPopSeconds = 0.5f, kButtonsLockedSeconds = 0.5f, kReviewDelaySeconds = 0.5f;
+constexpr float kCoinDelaySeconds = 1, kCoinFlightSeconds = 0.5f, kPiggyStaysSeconds = 1, kPiggyShrinkSeconds = 0.5f;
+/// From this level on (the one to play next) the page offers the way home.
+constexpr int kHomeFromLevel = 5;
+
+int FinishedLevel() { return LevelController::instance().LevelId() - 1; }
+
+}  // namespace
+
+bool UIGameWinPage3::ShowsHome(int d) { return d >= kHomeFromLevel; }
+
+// The way home is the only way on at the levels where the houses call: 5, 9, and then 16, 21, 26 ...
+bool UIGameWinPage3::ShowsNext(int d) {
+    if (d < kHomeFromLevel) return true;
+    return !(d == 5 || d == 9 || (d >= 16 && (d - 1) % 5 == 0));
+}
+
+void UIGameWinPage3::InitEvent() {
+    backBtn = Child<AButton>("Panel/Group/BackBtn");
+    nextBtn = Child<AButton>("Panel/Group/NextBtn");
+    levelText = Child<Label>("Panel/LevelNumber/Text");
+    NumberText = Child<Label>("Panel/RewardItemList/NutSert/NutsertNumber");
+    Piggy = Child("Panel/RewardItemList/Piggy");
+    PiggyNum = Child<Label>("Panel/RewardItemList/Piggy/PiggyNumber");
+    PiggyBtn = Child("Panel/PigBtn");
+    flystr = Child("Panel/flystr");
+    coin = Child("Panel/flystr/Coin");
+    InitUIComponents({"FinerPoint", "closeBtn"});
+
+    backBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
+    GetUIComponent<AButton>("closeBtn")->onClick.Add(this, [this] { OnBackBtnClick(); });
+    nextBtn->onClick.Add(this, [this] { OnNextBtnClick(); });
+    LanguageManager::instance->RegisterLabelText(levelText, [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
+    coin->SetActive(false);
+}
+
+void UIGameWinPage3::InitView() { Run(Open()); }
+
+// Not tied to the page: a player who leaves at once still gets the review prompt that is due.
+Task UIGameWinPage3::Open() {
+    for (const Ref<AButton>& button : {backBtn, nextBtn}) {
+        button->node->SetLocalScale(0);
+        Tweens::Scale(button->node, 1, kPopSeconds);
+        button->SetEnabled(false);
+    }
+    PiggyBtn->SetLocalScale(1);
+    const bool piggy = DepositController::instance().IsShow();
+    Piggy->SetActive(piggy);
+    PiggyBtn->SetActive(piggy);
+    if (piggy) Run(PlayPiggyCoinAnim());
+
+    const int d = LevelController::instance().LevelId();
+    backBtn->node->SetActive(ShowsHome(d));
+    nextBtn->node->SetActive(ShowsNext(d));
+    Bus().Publish(EventId_PlayAudio, "GameWin");
+    NumberText->SetText("x" + std::to_string(LevelGlobal::MaxNailNum));
+    PiggyNum->SetText("x" + std::to_string(GlobalConfig::LevelWin_GetPig));
+    levelText->SetText(LevelTitle(FinishedLevel()));
+
+    co_await Seconds(kButtonsLockedSeconds);
+    for (const Ref<AButton>& button : {backBtn, nextBtn}) button->SetEnabled(true);
+    co_await Seconds(kReviewDelaySeconds);
+    OfferReview(FinishedLevel());
+}
+
+Task UIGameWinPage3::PlayPiggyCoinAnim() {
+    co_await Seconds(kCoinDelaySeconds);
+    if (coin->IsActive()) co_return;
+    coin->SetActive(true);
+    coin->SetLocalPosition(Vec3(0));
+    Tweens::Move(coin, PiggyBtn->Position(), kCoinFlightSeconds).SetEase(Ease::InQuad);
+    co_await Seconds(kCoinFlightSeconds);
+    coin->SetActive(false);
+    Tweens::PunchScale(PiggyBtn, Vec3(0.2f), 0.2f);
+    Bus().Publish(EventID_Item_UpdateNum, ToInt(ItemId::Pigge));
+    co_await Seconds(kPiggyStaysSeconds);
+    Tweens::Scale(PiggyBtn, 0, kPiggyShrinkSeconds);
+}
+
+void UIGameWinPage3::Close() {
+    UIBase::Close();
+    LockId = -1;
+}
+
+void UIGameWinPage3::OnNextBtnClick() {
+    Close();
+    Run(CheckInterAD([] { Bus().Publish(EventId_Game_LevelNext); }));
+}
+
+void UIGameWinPage3::OnBackBtnClick() {
+    Close();
+    Run(CheckInterAD([] { Bus().Publish(EventId_Game_LevelExit, LevelExitType::Win); }));
+}

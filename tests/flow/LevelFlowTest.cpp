@@ -1,0 +1,97 @@
+#include "foundation/core/Extensions.h"
+#include "foundation/inventory/Items.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+#include "foundation/settings/GlobalConfig.h"
+#include "gameplay/level/loading/LevelStage.h"
+#include "gameplay/progress/LevelController.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The whole level flow under the driver: the level, its result pages and the way on, by real taps.
+class LevelFlow : public GameTest {
+protected:
+    /// Pulls every screw off the model, in the order the level lists them.
+    void PullAll() {
+        for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
+            Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
+        }
+    }
+
+    /// Fills the one spare cell with a screw whose colour has no box, so that the level offers a revive.
+    void FillTheBar() {
+        GlobalConfig::DefaultSpareSlotNum = 1;
+        Tap("UIGamePage/Top/PauseBtn");
+        Tap("UIGamePausePage/Panel/Btns/RestartBtn");
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+        const Json level = Do("level");
+        for (const Json& screw : level["screws"]) {
+            if (std::ranges::count(level["boxes"], screw["colour"]) == 0 && screw["free"] == true) {
+                Do(fmt::format("pull {}", screw["id"].get<int>()));
+                break;
+            }
+        }
+        Do("until UIGameRevivePage");
+        driver->Wait(1);
+    }
+
+    static int Level() { return LevelController::instance().LevelId(); }
+};
+
+TEST_F(LevelFlow, AFreshSaveLoadsThenPlaysLevelOneAndAWinLeadsToTheNext) {
+    Start();
+    Do("until UIGamePage");
+    EXPECT_EQ(TextOf("UIGamePage/Top/Title/Text"), "Level 1");
+    PullAll();
+    Do("until UIGameWinPage3");
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(TextOf("UIGameWinPage3/Panel/LevelNumber/Text"), "Level 1");
+    EXPECT_EQ(TextOf("UIGameWinPage3/Panel/RewardItemList/NutSert/NutsertNumber"),
+              "x" + std::to_string(LevelGlobal::MaxNailNum));
+    EXPECT_EQ(Saved<PlayerSaveData>().itemDic.ValueOr(ToInt(ItemId::Nutsert), 0), LevelGlobal::MaxNailNum);
+
+    Tap("UIGameWinPage3/Panel/Group/NextBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 2; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"}));
+    EXPECT_EQ(TextOf("UIGamePage/Top/Title/Text"), "Level 2");
+    EXPECT_TRUE(Calls("ShowInterstitial").empty()) << "nothing is shown this early";
+}
+
+TEST_F(LevelFlow, AFullBarIsRevivedByACardThenByAVideoAndElseGivenUp) {
+    GiveRecord("PlayerSaveData", {{"level", 2}, {"itemDic", {{"1", 1}}}});
+    Start();
+    Do("until UIGamePage");
+    FillTheBar();
+    Tap("UIGameRevivePage/Panel/Content/AdCard/Btn");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
+    EXPECT_EQ(Saved<PlayerSaveData>().itemDic.ValueOr(ToInt(ItemId::UniversalCard), 0), 0);
+    driver->Wait(1);
+    EXPECT_FALSE(LevelManager::instance->spareObj->IsFull()) << "the revive made room";
+
+    FillTheBar();
+    Tap("UIGameRevivePage/Panel/Content/Ad/Btn");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
+    EXPECT_EQ(Calls("showReward").size(), 1u);
+
+    FillTheBar();
+    Tap("UIGameRevivePage/Panel/CloseBtn");
+    Do("until UIGameFailPage");
+    EXPECT_EQ(TextOf("UIGameFailPage/Panel/TxtLev"), "Level 2");
+    Tap("UIGameFailPage/Panel/RestartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return !LevelManager::instance->isPause; }, 10));
+    EXPECT_EQ(Level(), 2) << "a loss keeps the level";
+}
+
+TEST_F(LevelFlow, PauseHoldsTheLevelUntilAnyWayOut) {
+    Start();
+    Do("until UIGamePage");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+    Tap("UIGamePage/Top/PauseBtn");
+    EXPECT_TRUE(LevelManager::instance->isPause);
+    Tap("UIGamePausePage/Panel/Btns/ContinueBtn");
+    driver->Wait(0.1);
+    EXPECT_FALSE(LevelManager::instance->isPause);
+}
+
+}  // namespace
