@@ -57,8 +57,12 @@ Json LevelCommand(Driver& driver, Arguments& arguments) {
     const std::string number = arguments.Rest();
     if (number.empty()) return Describe();
     Saved<PlayerSaveData>().level = std::stoi(number);
+    // As any change of level does, this ends a tutorial step that is running.
+    Bus().Publish(EventId_Guide_Exit);
     bool loaded = false;
     LevelStage::WithLevelManager([&loaded](const Ref<LevelManager>& level) {
+        // A level may be in play already; it stays paused until the new one has loaded.
+        level->isPause = true;
         level->LoadLevel();
         loaded = true;
     });

@@ -6,6 +6,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
+#include "ingame/tutorial/GuideController.h"
 #include "shop/ShopController.h"
 #include "shop/deposit/DepositController.h"
 #include "ui/badges/RedPointController.h"
@@ -18,6 +19,7 @@ void GameManager::InitController() {
     ItemController::instance().Init();
     CollectController::instance().Init();
     SkinController::instance().Init();
+    GuideController::instance().Init();
     ShopController::instance().init();
     DepositController::instance().Init();
     PassController::instance().Init();

@@ -1,0 +1,26 @@
+#include "ingame/tutorial/GuideCommand.h"
+
+#include "engine/core/Names.h"
+#include "foundation/core/Logging.h"
+#include "ingame/tutorial/UIGuidePage.h"
+#include "ui/pages/UIManager.h"
+
+void GuideCommand::Destroy() {
+    Bus().unRegister(this);
+    OnExit();
+    if (page) page->Close();
+}
+
+void GuideCommand::Exec() {
+    IsFinish = false;
+    UIGuidePageVo vo;
+    vo.openCallBack = WhileAlive([this] { ExecFinish(); });
+    Pages().PushView(UIConfig::UIGuidePage, vo);
+}
+
+void GuideCommand::ExecFinish() {
+    page = Pages().GetUI(UIConfig::UIGuidePage).As<UIGuidePage>();
+    Init();
+    OnEnter();
+    FerolinLogger::Log("Guide", fmt::format("引导执行...{}", EnumName(GuideType())));
+}

@@ -1,0 +1,3 @@
+#include "shop/gift/GiftBottomContainer.h"
+
+REGISTER_COMPONENT(GiftBottomContainer);
