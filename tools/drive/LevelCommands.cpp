@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "gameplay/level/loading/LevelStage.h"
