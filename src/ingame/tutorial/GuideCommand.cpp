@@ -6,6 +6,7 @@
 #include "ui/pages/UIManager.h"
 
 void GuideCommand::Destroy() {
+    running = false;
     Bus().unRegister(this);
     OnExit();
     if (page) page->Close();
@@ -13,12 +14,14 @@ void GuideCommand::Destroy() {
 
 void GuideCommand::Exec() {
     IsFinish = false;
+    running = true;
     UIGuidePageVo vo;
     vo.openCallBack = WhileAlive([this] { ExecFinish(); });
     Pages().PushView(UIConfig::UIGuidePage, vo);
 }
 
 void GuideCommand::ExecFinish() {
+    if (!running) return;
     page = Pages().GetUI(UIConfig::UIGuidePage).As<UIGuidePage>();
     Init();
     OnEnter();

@@ -30,6 +30,8 @@ public:
 
 private:
     bool isSave = true;
+    /// Between Exec and Destroy: an overlay that opens after the step has ended starts nothing.
+    bool running = false;
 };
 
 /// A step that is never recorded, so that it runs again whenever its level loads.
