@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "foundation/language/LanguageManager.h"
-#include "foundation/tables/ConfigData.h"
 #include "foundation/settings/LevelGlobal.h"
+#include "foundation/tables/ConfigData.h"
 #include "ingame/InGameTest.h"
 #include "ingame/tutorial/UIScrewGuidePage.h"
 
@@ -21,9 +21,8 @@ TEST_F(Hud, TheCountersFollowThePullsAndTheBoxes) {
     int pulled = 0;
     while (LevelGlobal::CurrentMatchObjNum == 0) {
         const Json level = Do("level");
-        const auto screw = std::ranges::find_if(level["screws"], [&](const Json& each) {
-            return each["colour"] == colour && each["free"] == true;
-        });
+        const auto screw = std::ranges::find_if(
+            level["screws"], [&](const Json& each) { return each["colour"] == colour && each["free"] == true; });
         ASSERT_NE(screw, level["screws"].end());
         Do(fmt::format("pull {}", (*screw)["id"].get<int>()));
         ++pulled;

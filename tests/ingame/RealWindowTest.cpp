@@ -112,7 +112,8 @@ TEST_F(RealWindow, EachOfTheFourPropsWorksByTheMouse) {
     // A screw whose colour has no box goes to the bar, for the clear prop to take away.
     const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
     const auto boxed = [](const Ref<NailObj>& nail) {
-        return std::ranges::any_of(Level().matchObjs, [&](const auto& box) { return box && box->ColorType() == nail->ColorType; });
+        return std::ranges::any_of(Level().matchObjs,
+                                   [&](const auto& box) { return box && box->ColorType() == nail->ColorType; });
     };
     const auto loose = std::ranges::find_if(nails, [&](const auto& nail) { return Reachable(nail) && !boxed(nail); });
     ASSERT_NE(loose, nails.end());

@@ -80,7 +80,8 @@ TEST_F(Tutorial, ARestartEndsTheStepUnrecordedAndLevelOneBeginsAgain) {
 TEST_F(Tutorial, TheFirstReviveGivesACardAndPointsAtItUntilATap) {
     FillTheOneCell();
     ASSERT_TRUE(Reaches(GuideType::AdCard));
-    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Shown("Panel/Finger")); }, 5)) << "once the card has flown in";
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Shown("Panel/Finger")); }, 5))
+        << "once the card has flown in";
     EXPECT_EQ(Count(ItemId::UniversalCard), 1);
     EXPECT_TRUE(Guides().IsCompleteGuide(GuideType::AdCard)) << "recorded before any tap";
     const Rect button = Canvas::ScreenRect(*FindShown("UIGameRevivePage/Panel/Content/AdCard/Btn"));

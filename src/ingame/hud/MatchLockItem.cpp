@@ -7,7 +7,8 @@
 REGISTER_COMPONENT(MatchLockItem);
 
 void MatchLockItem::OnCreate() {
-    if (const Ref<AButton> button = node->Get<AButton>()) button->SetClickCallback(WhileAlive([this] { OnButtonClick(); }));
+    if (const Ref<AButton> button = node->Get<AButton>())
+        button->SetClickCallback(WhileAlive([this] { OnButtonClick(); }));
 }
 
 void MatchLockItem::Init(int id) {

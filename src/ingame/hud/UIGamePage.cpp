@@ -45,6 +45,7 @@ void UIGamePage::InitEvent() {
         matchLockItems.push_back(overlay->Get<MatchLockItem>());
     }
     propItems = Child("Bottom")->GetAllInChildren<PropItem>(true);
+    coinAnims = node->GetAllInChildren<GameCoinAnim>(true);
     collectItem = Child<GameCollectItem>("GameCollectItem");
     layerItem = Child<GameLayerItem>("GameLayerItem");
     bottomText = Child("BottomText")->GetInChildren<Label>(true);
@@ -63,8 +64,8 @@ void UIGamePage::InitEvent() {
     stargeMoveLevelText = Child<Label>("Stage/Move/Bg2/Level");
     stargeMoveGoalText = Child<Label>("Stage/Move/Bg2/Text");
     stargeMoveTargetText = Child<Label>("Stage/Move/Bg2/Target");
-    InitUIComponents({"LuoMuImage", "effect_HardIcon", "hardicon1", "hardicon2", "PuzzleTitle", "PuzzleText",
-                      "PuzzleForward"});
+    InitUIComponents(
+        {"LuoMuImage", "effect_HardIcon", "hardicon1", "hardicon2", "PuzzleTitle", "PuzzleText", "PuzzleForward"});
     stargeImageTran = GetUIComponent("LuoMuImage");
     hardIconEffect = GetUIComponent("effect_HardIcon");
     hardIcon1 = GetUIComponent<Image>("hardicon1");
@@ -98,6 +99,7 @@ void UIGamePage::InitUI() {
     SetShakeGuideActive(false);
     nailRemainObj->SetActive(false);
     nailRemainText->SetText("");
+    for (const Ref<GameCoinAnim>& coins : coinAnims) coins->node->SetActive(false);
     // A restart or a new level while the break prop waits for its plate must not leave the props locked.
     LevelGlobal::IsPropUseing = false;
     propBreakItemConsumeAction = nullptr;
@@ -172,7 +174,8 @@ void UIGamePage::SetMatchObjLock(const Payload& payload) {
 void UIGamePage::RestSetMatchObjLockPos(const Payload& payload) {
     const auto& values = payload.As<std::vector<Payload>>();
     const int slot = values.at(0).As<int>();
-    const auto found = std::ranges::find(matchLockItems, slot, [](const Ref<MatchLockItem>& item) { return item->lockId; });
+    const auto found =
+        std::ranges::find(matchLockItems, slot, [](const Ref<MatchLockItem>& item) { return item->lockId; });
     if (found == matchLockItems.end()) return;
     Tweens::AnchorMove((*found)->node, ToParentSpace((*found)->node, values.at(1).As<Vec3>()), kGlideSeconds);
 }

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "ingame/hud/GameCoinAnim.h"
 #include "ingame/hud/GameLayerItem.h"
 #include "ingame/hud/MatchLockItem.h"
 #include "ingame/props/GameBottomPropTips.h"
@@ -56,6 +57,7 @@ private:
     Ref<Label> titleText, bottomText, nailRemainText, titleText1;
     std::vector<Ref<MatchLockItem>> matchLockItems;
     std::vector<Ref<PropItem>> propItems;
+    std::vector<Ref<GameCoinAnim>> coinAnims;
     Ref<GameCollectItem> collectItem;
     Ref<GameLayerItem> layerItem;
     Ref<Node> shakeObj, nailRemainObj, bottomRect, titleRect;

@@ -25,7 +25,9 @@ void UIGamePage::HideBottom(bool /*isAnim*/) {
     Tweens::AnchorMove(bottomRect, {bottomRect->AnchoredPosition().x, kHiddenY}, kSlideSeconds);
 }
 
-void UIGamePage::ShowBottomPropTips(PropType propType, Action cancel) { bottomPropTips->Init(propType, std::move(cancel)); }
+void UIGamePage::ShowBottomPropTips(PropType propType, Action cancel) {
+    bottomPropTips->Init(propType, std::move(cancel));
+}
 
 Task UIGamePage::UsePropItem(PropUseInfo info) {
     const Ref<LevelManager> level = LevelManager::instance;

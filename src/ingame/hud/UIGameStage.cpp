@@ -32,9 +32,10 @@ void UIGamePage::InitStage() {
     stageMove->SetLocalScale(0);
     stargeMoveCg->alpha = 1;
     LanguageManager::instance->RegisterLabelText(stargeMoveGoalText, kGoalText);
-    LanguageManager::instance->RegisterLabelText(stargeMoveLevelText, WhileAlive([this] {
-        stargeMoveLevelText->SetText(Localised(kLevelText, LevelController::instance().LevelId()));
-    }));
+    LanguageManager::instance->RegisterLabelText(
+        stargeMoveLevelText, WhileAlive([this] {
+            stargeMoveLevelText->SetText(Localised(kLevelText, LevelController::instance().LevelId()));
+        }));
     stargeMoveTargetText->SetText(std::to_string(LevelGlobal::MaxNailNum));
     stargeImageTran->SetLocalScale(kImageStartScale);
 }

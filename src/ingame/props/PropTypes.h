@@ -23,8 +23,9 @@ namespace Props {
 
 /// The item of one of the three bar props; none for any other type.
 inline ItemId ItemOf(PropType type) {
-    return type >= PropType::AddSpareSlot && type <= PropType::ClearNail ? static_cast<ItemId>(static_cast<int>(type) + 1)
-                                                                          : ItemId::None;
+    return type >= PropType::AddSpareSlot && type <= PropType::ClearNail
+               ? static_cast<ItemId>(static_cast<int>(type) + 1)
+               : ItemId::None;
 }
 
 /// Asks the game page to use one `item`: taken, counted and announced only once the effect has run.

@@ -61,10 +61,11 @@ void UIGamePropPage::UpdateUI() {
     descText->SetText(offer ? Localised(offer->titleText + 1) : "");
     if (offer) {
         bottomContainer->GiftPackType = static_cast<UIGiftPackType>(vo->propType);
-        ResLoader::LoadSpriteAtlasItemProp(WhileAlive([this, icon = std::string(offer->icon)](const std::shared_ptr<SpriteAtlas>& atlas) {
-            if (!iconImg || !atlas) return;
-            iconImg->sprite = atlas->GetSprite(icon);
-        }));
+        ResLoader::LoadSpriteAtlasItemProp(
+            WhileAlive([this, icon = std::string(offer->icon)](const std::shared_ptr<SpriteAtlas>& atlas) {
+                if (!iconImg || !atlas) return;
+                iconImg->sprite = atlas->GetSprite(icon);
+            }));
     }
     coinText->SetText(std::to_string(needCoin));
     adText->SetText(Localised(kWatchText));

@@ -34,7 +34,8 @@ void UIGameRevivePage::InitView() {
     for (size_t i = 0; i < imageObjs.size(); ++i) {
         imageObjs[i]->SetActive(static_cast<size_t>(reviveType) == i + 1);
     }
-    if (reviveType == ReviveType::UnlockMatchObj) LanguageManager::instance->RegisterLabelText(descText, kUnlockBoxText);
+    if (reviveType == ReviveType::UnlockMatchObj)
+        LanguageManager::instance->RegisterLabelText(descText, kUnlockBoxText);
     if (reviveType == ReviveType::ClearNail) LanguageManager::instance->RegisterLabelText(descText, kClearBarText);
     const Ref<Node> adCardGuide = Child("Panel/Content/AdCard/guide");
     adCardGuide->SetActive(false);

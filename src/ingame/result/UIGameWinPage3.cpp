@@ -47,7 +47,8 @@ void UIGameWinPage3::InitEvent() {
     backBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
     GetUIComponent<AButton>("closeBtn")->onClick.Add(this, [this] { OnBackBtnClick(); });
     nextBtn->onClick.Add(this, [this] { OnNextBtnClick(); });
-    LanguageManager::instance->RegisterLabelText(levelText, [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
+    LanguageManager::instance->RegisterLabelText(levelText,
+                                                 [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
     coin->SetActive(false);
 }
 

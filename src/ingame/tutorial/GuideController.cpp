@@ -65,23 +65,22 @@ void GuideController::Tick() {
 }
 
 void GuideController::Finish() {
-    const std::shared_ptr<GuideCommand> command = std::exchange(guideCommand, nullptr);
-    const GuideType type = command->GuideType();
-    FerolinLogger::Log(kTag, fmt::format("完成{}引导。。。", EnumName(type)));
-    if (command->IsSave()) SaveGuide(type);
-    command->Destroy();
-    IsGuiding = false;
+    const GuideType type = End("完成{}引导。。。");
     Bus().Publish(EventId_Guide_Complete, type);
 }
 
 void GuideController::ExitAndSaveGuide() {
-    if (!guideCommand) return;
+    if (guideCommand) End("退出{}引导。。。");
+}
+
+GuideType GuideController::End(const char* logLine) {
     const std::shared_ptr<GuideCommand> command = std::exchange(guideCommand, nullptr);
     const GuideType type = command->GuideType();
-    FerolinLogger::Log(kTag, fmt::format("退出{}引导。。。", EnumName(type)));
+    FerolinLogger::Log(kTag, fmt::format(fmt::runtime(logLine), EnumName(type)));
     if (command->IsSave()) SaveGuide(type);
     command->Destroy();
     IsGuiding = false;
+    return type;
 }
 
 void GuideController::SaveGuideData(GuideType type) {

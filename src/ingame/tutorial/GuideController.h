@@ -36,7 +36,10 @@ public:
 
 private:
     void Tick();
+    /// Finished: recorded if it is recorded at all, and announced.
     void Finish();
+    /// Ends the running step, records it if it is recorded at all, and gives its type.
+    GuideType End(const char* logLine);
 
     PlayerSaveData* playerSaveData = nullptr;
     std::map<GuideType, std::shared_ptr<GuideCommand>> guideCommandDic;

@@ -82,7 +82,8 @@ Tween UIScrewGuidePage::Pull(const Ref<Node>& screw, std::vector<std::tuple<Ref<
     Tween step = Tweens::Sequence(this);
     if (wait > 0) step.AppendInterval(wait);
     step.Append(Tweens::LocalMove(screw, kPulledOut, kPullSeconds).SetEase(Ease::Linear));
-    for (const auto& [owner, index, alpha, seconds] : fades) step.Join(Tweens::Fade(Picture(owner, index), alpha, seconds));
+    for (const auto& [owner, index, alpha, seconds] : fades)
+        step.Join(Tweens::Fade(Picture(owner, index), alpha, seconds));
     return step;
 }
 
@@ -93,13 +94,11 @@ void UIScrewGuidePage::PlayFrozenScrewAnim() {
         Pull(fdingzi2, {{fdingzi2, 0, 0, 0.2f}, {fdingzi2, 1, 1, 0.2f}, {fdingzi1, 0, 0, 0.2f}, {fdingzi1, 1, 1, 0.2f}},
              0.5f));
     animationSequence.Append(Tweens::Fade(Picture(fdingzi2, 1), 0, kFadeOutSeconds));
-    animationSequence.Append(
-        Pull(fdingzi3, {{fdingzi3, 0, 0, 0.2f}, {fdingzi3, 1, 1, 0.2f}, {fdingzi1, 1, 0, 0.2f}, {fdingzi1, 2, 1, 0.2f}},
-             0));
+    animationSequence.Append(Pull(
+        fdingzi3, {{fdingzi3, 0, 0, 0.2f}, {fdingzi3, 1, 1, 0.2f}, {fdingzi1, 1, 0, 0.2f}, {fdingzi1, 2, 1, 0.2f}}, 0));
     animationSequence.Append(Tweens::Fade(Picture(fdingzi3, 1), 0, kFadeOutSeconds));
-    animationSequence.Append(
-        Pull(fdingzi4, {{fdingzi4, 0, 0, 0.2f}, {fdingzi4, 1, 1, 0.2f}, {fdingzi1, 2, 0, 0.2f}, {fdingzi1, 3, 1, 0.2f}},
-             0));
+    animationSequence.Append(Pull(
+        fdingzi4, {{fdingzi4, 0, 0, 0.2f}, {fdingzi4, 1, 1, 0.2f}, {fdingzi1, 2, 0, 0.2f}, {fdingzi1, 3, 1, 0.2f}}, 0));
     animationSequence.Append(Tweens::Fade(Picture(fdingzi4, 1), 0, kFadeOutSeconds));
     animationSequence.Append(Pull(fdingzi1, {{fdingzi1, 3, 0, 0.2f}, {fdingzi1, 4, 1, 0.2f}}, 0));
     animationSequence.Append(Tweens::Fade(Picture(fdingzi1, 4), 0, kFadeOutSeconds));
@@ -109,13 +108,11 @@ void UIScrewGuidePage::PlayFrozenScrewAnim() {
 void UIScrewGuidePage::PlaySwitchScrewAnim() {
     animationSequence.Kill();
     animationSequence = Tweens::Sequence(this).SetLoops(Tween::kForever);
-    animationSequence.Append(
-        Pull(sdingzi2, {{sdingzi2, 0, 0, 0.2f}, {sdingzi2, 1, 1, 0.2f}, {sdingzi1, 0, 0, 0.4f}, {sdingzi1, 1, 1, 0.4f}},
-             1));
+    animationSequence.Append(Pull(
+        sdingzi2, {{sdingzi2, 0, 0, 0.2f}, {sdingzi2, 1, 1, 0.2f}, {sdingzi1, 0, 0, 0.4f}, {sdingzi1, 1, 1, 0.4f}}, 1));
     animationSequence.Append(Tweens::Fade(Picture(sdingzi2, 1), 0, kFadeOutSeconds));
-    animationSequence.Append(
-        Pull(sdingzi3, {{sdingzi3, 0, 0, 0.2f}, {sdingzi3, 1, 1, 0.2f}, {sdingzi1, 1, 0, 0.4f}, {sdingzi1, 0, 1, 0.4f}},
-             0));
+    animationSequence.Append(Pull(
+        sdingzi3, {{sdingzi3, 0, 0, 0.2f}, {sdingzi3, 1, 1, 0.2f}, {sdingzi1, 1, 0, 0.4f}, {sdingzi1, 0, 1, 0.4f}}, 0));
     animationSequence.Append(Tweens::Fade(Picture(sdingzi3, 1), 0, kFadeOutSeconds));
     animationSequence.AppendCallback([this] { ResetStates(); });
 }
