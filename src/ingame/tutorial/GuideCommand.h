@@ -8,7 +8,6 @@ class UIGuidePage;
 /// One step of the tutorial, drawn on the shared overlay page. The controller ticks it until it sets IsFinish.
 class GuideCommand : public Object {
 public:
-
     virtual ::GuideType GuideType() const = 0;
     /// Whether finishing or leaving the step records it as done.
     virtual bool IsSave() const { return isSave; }
