@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
 #include "gameplay/level/loading/ColourSequence.h"
 #include "gameplay/level/pieces/SpareObj.h"
 #include "support/EngineTest.h"
@@ -50,6 +52,22 @@ TEST_F(LevelParts, SpareCellsAreCentredOnTheBar) {
     EXPECT_THAT(row(4), testing::ElementsAre(-1.875f, -0.625f, 0.625f, 1.875f));
     EXPECT_THAT(row(5), testing::ElementsAre(-2.5f, -1.25f, 0, 1.25f, 2.5f));
     EXPECT_FLOAT_EQ(row(6).front(), -3.125f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelParts, ScrewsKeepToAboutTwoHundredTriangles) {
+    for (const char* name : {"screw_common", "screw_star"}) {
+        size_t triangles = 0;
+        const std::shared_ptr<Mesh> mesh = Assets::Load<Mesh>(fmt::format("Meshes/{}.mesh", name));
+        for (const Mesh::Part& part : mesh->parts) {
+            triangles += part.indices.size() / 3;
+        }
+        std::printf("%s: %zu triangles\n", name, triangles);
+        EXPECT_LT(triangles, 260u) << name;
+    }
 }
 
 }  // namespace

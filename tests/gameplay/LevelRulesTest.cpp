@@ -49,6 +49,8 @@ TEST_F(LevelRules, ALevelLoadsAndIsWonByPulls) {
     EXPECT_EQ(LevelGlobal::MaxNailNum, 9);
     EXPECT_EQ(LevelGlobal::MaxMatchObjNum, 3);
     EXPECT_EQ(level["boxes"][2], 0) << "the third and fourth slots start locked";
+    const auto red = std::ranges::count_if(level["screws"], [](const Json& screw) { return screw["colour"] == 1; });
+    EXPECT_EQ(red, 6) << "each plate takes the colours of its row";
     for (int pulls = 0; !level["screws"].empty(); ++pulls) {
         ASSERT_LT(pulls, 9);
         level = Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
@@ -189,12 +191,159 @@ TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
     EXPECT_EQ(result.TargetTran, box->slotTrans[0]);
 }
 
-TEST_F(LevelRules, ADragAcrossTheScreenTurnsTheModelAboutHalfRound) {
+TEST_F(LevelRules, ADragTurnsTheModelAboutHalfRoundAndAPinchZoomsItWithinBounds) {
     LevelManager& level = Load(2);
     const Vec3 before = level.model->Forward();
     Do("drag 40 300 710 300");
     const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, level.model->Forward()), -1.0f, 1.0f)));
     EXPECT_NEAR(turned, 180, 45);
+
+    const float scale = level.modelScale;
+    Do("wheel 30");
+    driver->Wait(2);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 1.2f);
+    Do("wheel -60");
+    driver->Wait(3);
+    EXPECT_FLOAT_EQ(level.levelObj->LocalScale().x, scale * 0.8f);
+}
+
+TEST_F(LevelRules, OnlyLevelsAfterTheFirstTurnByThemselvesWhenLeftAlone) {
+    for (const int number : {1, 2}) {
+        if (number == 1) Start();
+        Do(fmt::format("level {}", number));
+        const Quat before = LevelManager::instance->model->Rotation();
+        driver->Wait(4);
+        const bool turned = glm::dot(before, LevelManager::instance->model->Rotation()) < 0.9999f;
+        EXPECT_EQ(turned, number > 1) << "level " << number;
+    }
+}
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, APressedPlateTurnsSeeThroughUntilTheFingerLifts) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    ASSERT_FALSE(stripe->tMats.empty());
+    const Vec2 between = Vec2(level.mainCamera->WorldToScreen(stripe->node->ToWorld({-0.6f, 0.45f, -0.3f})));
+    Do(fmt::format("press {} {}", between.x, between.y));
+    EXPECT_TRUE(stripe->meshRenderer->materials[1]->transparent);
+    EXPECT_TRUE(stripe->nailObjList[0]->meshRenderer2->node->IsActive()) << "its screws show their outline";
+    Do("release");
+    EXPECT_FALSE(stripe->meshRenderer->materials[1]->transparent);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    const std::vector<Ref<NailObj>> screws = stripe->nailObjList;
+    int broken = 0;
+    Bus().Register(EventId_Game_UsePropBreakItem, &self, [&broken] { ++broken; });
+    level.UsePropBreakItem();
+    Do("click 375 60");
+    EXPECT_TRUE(level.isBreakItem) << "nothing there to break";
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(screws[1]->meshRenderer->node->Position()));
+    Do(fmt::format("click {} {}", head.x, head.y));
+    EXPECT_FALSE(level.isBreakItem);
+    EXPECT_EQ(stripe->State(), ItemObjState::Break);
+    driver->Wait(2);
+    EXPECT_FALSE(stripe->node->IsActive()) << "it vanishes rather than falls";
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(LevelGlobal::CurrentNailNum, 3);
+    for (const Ref<NailObj>& screw : screws) {
+        EXPECT_TRUE(!screw || screw->State() == NailObjState::InMatch || screw->State() == NailObjState::InHide);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct TapCase {
+    std::string name;
+    double heldSeconds;
+    float slide;  ///< screen units between press and release
+    bool pulls;
+};
+
+void PrintTo(const TapCase& tap, std::ostream* out) { *out << tap.name; }
+
+class Taps : public LevelRules, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(Taps, OnlyAQuickStillTouchPullsAScrew) {
+    LevelManager& level = Load(1);
+    const Ref<NailObj> screw = level.levelObj->Get<ItemObj>("WheelRear")->nailObjList.at(0);
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(screw->meshRenderer->node->Position()));
+    Input::Press(1, head);
+    driver->DeliverInput();
+    driver->Wait(GetParam().heldSeconds);
+    Input::Release(1, head + Vec2(GetParam().slide, 0));
+    driver->DeliverInput();
+    driver->Frame();
+    EXPECT_EQ(screw->State() != NailObjState::None, GetParam().pulls);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRules, Taps,
+                         testing::Values(TapCase{"Quick", 0.15, 0, true}, TapCase{"Held", 0.25, 0, false},
+                                         TapCase{"SlidFourUnits", 0.1, 4, true},
+                                         TapCase{"SlidFiveUnits", 0.1, 5, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, AnOpenedCellKeepsEveryScrewInItsCellAndTheBarStopsAtItsLargest) {
+    LevelManager& level = Load(2);
+    SpareObj& spare = *level.spareObj;
+    const std::vector<Ref<NailObj>> left = OnModel();
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
+        return std::ranges::none_of(
+            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
+    });
+    ASSERT_NE(stray, left.end());
+    Place(*stray);
+    const float trayBefore = spare.tray->LocalScale().x;
+
+    level.UsePropAddSpareSlot();
+    driver->Wait(1);
+    EXPECT_EQ(spare.CurSlotNum(), 6);
+    EXPECT_EQ(spare.NailObjs().front(), *stray);
+    EXPECT_FLOAT_EQ(spare.slotTrans[0]->LocalPosition().x, -3.125f);
+    EXPECT_TRUE(spare.slotTrans[5]->IsActive());
+    EXPECT_GT(spare.tray->LocalScale().x, trayBefore);
+    driver->Screen().Capture().Save(BuildFolder() / "spare-six.png");
+
+    level.UsePropAddSpareSlot();
+    level.UsePropAddSpareSlot();
+    EXPECT_EQ(spare.CurSlotNum(), spare.MaxSlotNum());
+    EXPECT_TRUE(level.IsSpareObjMaxSlot());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelRules, TurningTheModelSwirlsFallingPiecesAndLeavesHeldOnesBe) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> wheel = level.levelObj->Get<ItemObj>("WheelRear");
+    const Ref<ItemObj> held = level.levelObj->Get<ItemObj>("Stripe");
+    level.isPause = true;  // so that the test alone says how the model turns
+    Place(wheel->nailObjList.at(0));
+    ASSERT_EQ(wheel->State(), ItemObjState::Break);
+    const Vec3 wheelFrom = wheel->node->Position(), heldFrom = held->node->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        ItemObj::startRotate = true;
+        ItemObj::rotateDelta = 40;
+        driver->Frame();
+    }
+    const Vec3 sideways = (wheel->node->Position() - wheelFrom) * Vec3(1, 0, 1);
+    EXPECT_GT(glm::length(sideways), 0.3f);
+    EXPECT_EQ(held->node->Position(), heldFrom);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 constexpr float kCellShowSeconds = 0.3f, kEffectHideSeconds = 0.5f;
 constexpr float kFailEffectSeconds = 1;
 const Vec3 kFailEffectOffset{0, -0.05f, -0.3f};
+/// The backing reaches this far beyond the outer cells' middles, on both sides together.
+constexpr float kTrayRim = 1.15f;
+constexpr float kTrayGrowSeconds = 0.3f;
 
 }  // namespace
 
@@ -43,6 +46,9 @@ void SpareObj::LayOut(int shown) {
         }
         cell->SetActive(i < shown);
     }
+    if (!tray || trayWidth <= 0) return;
+    const float width = (static_cast<float>(curSlotNum) * slotDuration + kTrayRim) / trayWidth;
+    shown == curSlotNum ? tray->SetLocalScale({width, 1, 1}) : void(Tweens::ScaleX(tray, width, kTrayGrowSeconds));
 }
 
 void SpareObj::SetNum(int value) {

@@ -13,7 +13,10 @@ public:
     Ref<Node> failEffectObj;           ///< copied over each cell when the bar fails
     Ref<Animator> effectAnim;
     float slotDuration = 1.25f;  ///< from one cell to the next
-    FIELDS(slotTrans, effectObj, failEffectObj, effectAnim, slotDuration)
+    /// The bar's backing, which grows with its cells, and its width at a scale of 1.
+    Ref<Node> tray;
+    float trayWidth = 0;
+    FIELDS(slotTrans, effectObj, failEffectObj, effectAnim, slotDuration, tray, trayWidth)
 
     int Num() const { return num; }
     int RemainNum() const { return curSlotNum - num; }
