@@ -106,9 +106,9 @@ void LevelController::LevelWin() {
 
 void LevelController::LevelFail(FailType failType) {
     Pages().PushView(UIConfig::UIGameFailPage);
-    GameTrackEvent::TrackEvent("Level_lose", {{"level_id", LevelId()},
-                                              {"lose_type", static_cast<int>(failType)},
-                                              {"level_progress", LevelProgress()}});
+    GameTrackEvent::TrackEvent(
+        "Level_lose",
+        {{"level_id", LevelId()}, {"lose_type", static_cast<int>(failType)}, {"level_progress", LevelProgress()}});
 }
 
 void LevelController::LevelRevive(const Payload& reviveAndFail) {

@@ -114,7 +114,8 @@ void NoteLaunch() {
 
 Prefetch::Prefetch(std::string assetKey) : key(std::move(assetKey)) {
     AdrResManager::LoadAssetAsync(
-        key, [loaded = loaded](const std::shared_ptr<Asset>&) { *loaded = true; }, [loaded = loaded] { *loaded = false; });
+        key, [loaded = loaded](const std::shared_ptr<Asset>&) { *loaded = true; },
+        [loaded = loaded] { *loaded = false; });
 }
 
 Task Prefetch::Finish(std::string logLine) {

@@ -6,8 +6,10 @@
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/BMSConfig.h"
 #include "foundation/settings/GlobalConfig.h"
+#include "gameplay/progress/LevelController.h"
 #include "platform/sdk/OrvaneSDK.h"
 #include "shop/ShopController.h"
+#include "ui/controls/AButton.h"
 #include "ui/pages/UIManager.h"
 
 namespace WinRules {
@@ -47,6 +49,19 @@ void ShowInterAD(int finishedLevel) {
     player.SaveData();
     OrvaneSDK::instance().ShowInterstitial();
     FerolinLogger::Log("播放插屏。。。");
+}
+
+void BindNextAndHome(UIBase& page) {
+    const Ref<UIBase> self(&page);
+    const auto leadOn = [self](std::string event, Payload data) {
+        return [self, event = std::move(event), data = std::move(data)] {
+            self->Close();
+            Bus().Publish(event, data);
+            ShowInterAD(LevelController::instance().LevelId() - 1);
+        };
+    };
+    page.Child<AButton>("Panel/Group/NextBtn")->onClick.Add(&page, leadOn(EventId_Game_LevelNext, {}));
+    page.Child<AButton>("Panel/Group/BackBtn")->onClick.Add(&page, leadOn(EventId_Game_LevelExit, LevelExitType::Win));
 }
 
 }  // namespace WinRules

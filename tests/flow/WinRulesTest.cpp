@@ -1,0 +1,90 @@
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+#include "foundation/saves/ShopRecords.h"
+#include "foundation/settings/BMSConfig.h"
+#include "ingame/result/UIGameWinPage3.h"
+#include "ingame/result/WinRules.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using WinPage = GameTest;
+
+TEST(WinButtons, HomeFromLevelFiveAndNextAllButWhereTheHousesCall) {
+    struct Case {
+        int d;
+        bool home, next;
+    };
+    for (const Case& c : std::vector<Case>{{1, false, true},
+                                           {4, false, true},
+                                           {5, true, false},
+                                           {6, true, true},
+                                           {9, true, false},
+                                           {11, true, true},
+                                           {16, true, false},
+                                           {17, true, true},
+                                           {21, true, false},
+                                           {26, true, false},
+                                           {27, true, true}}) {
+        SCOPED_TRACE(c.d);
+        EXPECT_EQ(UIGameWinPage3::ShowsHome(c.d), c.home);
+        EXPECT_EQ(UIGameWinPage3::ShowsNext(c.d), c.next);
+    }
+}
+
+// Which finished levels get an interstitial, for a first level and an interval of the remote settings.
+TEST_F(WinPage, TheInterstitialFollowsTheRemoteIntervalOncePerLevel) {
+    Start();
+    struct Case {
+        std::vector<int> rule;
+        std::vector<int> shown;
+    };
+    for (const Case& c : std::vector<Case>{{{4, 1, 3, 4}, {4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                                           {{4, 0, 3, 4}, {4}},
+                                           {{4, 3, 3, 4}, {4, 7, 10}},
+                                           {{4, -3, 3, 4}, {4, 7, 10}}}) {
+        Saved<PlayerSaveData>().interList.clear();
+        BMSConfig::data.INTER_INFO = c.rule;
+        for (int level = 1; level <= 12; ++level) WinRules::ShowInterAD(level);
+        EXPECT_EQ(Saved<PlayerSaveData>().interList, c.shown);
+        WinRules::ShowInterAD(4);
+        EXPECT_EQ(Saved<PlayerSaveData>().interList, c.shown) << "a level shows one at most";
+    }
+    Saved<ShopSaveData>().subscribeList[3002] = {};
+    Saved<PlayerSaveData>().interList.clear();
+    WinRules::ShowInterAD(4);
+    EXPECT_TRUE(Saved<PlayerSaveData>().interList.empty()) << "no-ads owners see none";
+}
+
+// With the defaults, leaves up to level 4 go on at once; later the first leave of the run and then every fourth
+// asks for the no-ads offer before the interstitial. The offer page is not built here, so asking for it shows as the
+// failed load of its template, and the leave goes on once it is given up on.
+TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
+    Start();
+    UIGameWinPage3 page;
+    int goneOn = 0;
+    const auto leave = [&] {
+        page.Run(page.CheckInterAD([&] { ++goneOn; }));
+        driver->Wait(0.1);
+    };
+    Saved<PlayerSaveData>().level = 4;
+    leave();
+    EXPECT_EQ(goneOn, 1);
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UINoAdPanel) || Pages().IsLoading(UIConfig::UINoAdPanel));
+
+    Saved<PlayerSaveData>().level = 6;
+    std::vector<int> offers;
+    for (int i = 0; i < 6; ++i) {
+        const int before = goneOn;
+        leave();
+        driver->Wait(6);  // an offer page that never shows is given up on
+        const std::vector<std::string> errors = TakeErrors();
+        const bool asked = std::ranges::any_of(
+            errors, [](const std::string& e) { return e.find("UINoAdPanel") != std::string::npos; });
+        if (goneOn == before + 1 && asked) offers.push_back(i);
+    }
+    EXPECT_EQ(goneOn, 7);
+    EXPECT_EQ(offers, (std::vector<int>{0, 4}));
+}
+
+}  // namespace
