@@ -12,6 +12,8 @@ using namespace LevelSight;
 using Arguments = Driver::Arguments;
 
 constexpr double kLandSeconds = 5, kStepSeconds = 0.3;
+/// How long a won or lost level may take to say so.
+constexpr double kVerdictSeconds = 5;
 /// Taps at most, so that a level that never ends still answers.
 constexpr int kMaxTaps = 400;
 
@@ -61,7 +63,12 @@ Json Play(Driver& driver, Arguments& arguments) {
             return {{"result", outcome == Outcome::Win ? "win" : "full"}};
         }
         if (!LevelManager::instance || Level().isComplete) break;
-        const std::vector<Ref<NailObj>> seen = InSight(refused);
+        std::vector<Ref<NailObj>> seen = InSight(refused);
+        // With the bar full only a screw that a box takes helps; with none, the revive offer follows.
+        if (Level().spareObj->IsFull()) {
+            std::erase_if(seen, [](const Ref<NailObj>& nail) { return !Boxes(nail); });
+            if (seen.empty()) break;
+        }
         if (seen.empty()) {
             if (!Turn(driver, turn++)) break;
             continue;
@@ -75,7 +82,7 @@ Json Play(Driver& driver, Arguments& arguments) {
             refused.insert(nail.Get());
         }
     }
-    driver.Wait(1);
+    driver.WaitUntil([] { return Judge() != Outcome::Playing; }, kVerdictSeconds);
     if (const Outcome outcome = Judge(); outcome != Outcome::Playing) {
         return {{"result", outcome == Outcome::Win ? "win" : "full"}};
     }
