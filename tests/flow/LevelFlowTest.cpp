@@ -59,7 +59,8 @@ TEST_F(LevelFlow, AFreshSaveLoadsThenPlaysLevelOneAndAWinLeadsToTheNext) {
 }
 
 TEST_F(LevelFlow, AFullBarIsRevivedByACardThenByAVideoAndElseGivenUp) {
-    GiveRecord("PlayerSaveData", {{"level", 2}, {"itemDic", {{"1", 1}}}});
+    // The card tutorial is done, so that the first revive hands out no free card.
+    GiveRecord("PlayerSaveData", {{"level", 2}, {"itemDic", {{"1", 1}}}, {"guideDic", {{"8", 1}}}});
     Start();
     Do("until UIGamePage");
     FillTheBar();

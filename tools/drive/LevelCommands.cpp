@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
+#include "drive/LevelSight.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "gameplay/level/loading/LevelStage.h"
@@ -10,27 +12,10 @@ namespace {
 using Arguments = Driver::Arguments;
 
 constexpr double kLoadSeconds = 10, kLandSeconds = 5;
-/// Drags that turn the model between two looks for a screw: a tenth of the screen, then a wider sweep upwards.
-constexpr int kTurnsAround = 20, kTurnsUp = 6;
-constexpr float kTurnStep = 75;
 
-LevelManager& Level() {
-    if (!LevelManager::instance) throw std::runtime_error("no level is loaded");
-    return *LevelManager::instance;
-}
-
-/// Where the screw's head shows on the screen.
-Vec2 HeadOnScreen(const NailObj& nail) {
-    const Ref<Node> head = nail.meshRenderer ? nail.meshRenderer->node : nail.node;
-    return Vec2(Level().mainCamera->WorldToScreen(head->Position()));
-}
-
-bool CanHit(const Ref<NailObj>& nail) {
-    const Vec2 at = HeadOnScreen(*nail);
-    if (at.x < 0 || at.y < 0 || at.x > Screen::Width() || at.y > Screen::Height()) return false;
-    const auto hit = Physics::Raycast(Level().mainCamera->ScreenPointToRay(at));
-    return hit && hit->node == nail->node;
-}
+using LevelSight::CanHit;
+using LevelSight::HeadOnScreen;
+using LevelSight::Level;
 
 Json Describe() {
     LevelManager& level = Level();
@@ -57,8 +42,12 @@ Json LevelCommand(Driver& driver, Arguments& arguments) {
     const std::string number = arguments.Rest();
     if (number.empty()) return Describe();
     Saved<PlayerSaveData>().level = std::stoi(number);
+    // As any change of level does, this ends a tutorial step that is running.
+    Bus().Publish(EventId_Guide_Exit);
     bool loaded = false;
     LevelStage::WithLevelManager([&loaded](const Ref<LevelManager>& level) {
+        // A level may be in play already; it stays paused until the new one has loaded.
+        level->isPause = true;
         level->LoadLevel();
         loaded = true;
     });
@@ -75,12 +64,8 @@ Json Pull(Driver& driver, Arguments& arguments) {
         throw std::runtime_error("there is no such screw on the model");
     }
     const Ref<NailObj> nail = nails[id - 1];
-    const Vec2 centre = Screen::Size() * Vec2(0.5f, 0.4f);
     for (int turn = 0; !CanHit(nail); ++turn) {
-        if (turn >= kTurnsAround + kTurnsUp) throw std::runtime_error("the screw cannot be reached");
-        const Vec2 step = turn < kTurnsAround ? Vec2(kTurnStep, 0) : Vec2(0, kTurnStep);
-        driver.Drag(centre - step * 0.5f, centre + step * 0.5f);
-        driver.Wait(0.1);
+        if (!LevelSight::Turn(driver, turn)) throw std::runtime_error("the screw cannot be reached");
     }
     driver.Click(HeadOnScreen(*nail));
     if (!driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, 0.5)) {

@@ -7,6 +7,7 @@
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
 #include "home/decoration/BuildHomeController.h"
+#include "ingame/tutorial/GuideController.h"
 #include "shop/deposit/DepositController.h"
 #include "shop/purchase/PayController.h"
 #include "shop/purchase/ShopController.h"
@@ -20,6 +21,7 @@ void GameManager::InitController() {
     ItemController::instance().Init();
     CollectController::instance().Init();
     SkinController::instance().Init();
+    GuideController::instance().Init();
     BuildHomeController::instance().Init();
     ShopController::instance().init();
     PayController::instance().init();

@@ -1,9 +1,11 @@
 #include "ingame/result/UIGameRevivePage.h"
 
+#include "engine/tween/Tweens.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "ingame/result/ResultPages.h"
+#include "ingame/tutorial/GuideController.h"
 #include "platform/sdk/OrvaneSDK.h"
 #include "ui/pages/UIManager.h"
 
@@ -12,6 +14,8 @@ REGISTER_COMPONENT(UIGameRevivePage);
 namespace {
 
 constexpr int kUnlockBoxText = 5012, kClearBarText = 5013;
+/// Real seconds before the first revive page hands out its free card.
+constexpr float kGuideDelaySeconds = 1;
 
 }  // namespace
 
@@ -33,7 +37,16 @@ void UIGameRevivePage::InitView() {
     if (reviveType == ReviveType::UnlockMatchObj)
         LanguageManager::instance->RegisterLabelText(descText, kUnlockBoxText);
     if (reviveType == ReviveType::ClearNail) LanguageManager::instance->RegisterLabelText(descText, kClearBarText);
-    Child("Panel/Content/AdCard/guide")->SetActive(false);
+    const Ref<Node> adCardGuide = Child("Panel/Content/AdCard/guide");
+    adCardGuide->SetActive(false);
+    if (GuideController::instance().IsShowGuide(GuideType::AdCard)) {
+        adCardGuide->SetActive(true);
+        Bus().Publish(EventId_ScreenBlock);
+        Tweens::DelayedCall(this, kGuideDelaySeconds, [] {
+            Bus().Publish(EventId_ScreenUnblock);
+            GuideController::instance().ShowGuide(GuideType::AdCard);
+        }).SetRealTime();
+    }
 }
 
 void UIGameRevivePage::Revive() {

@@ -6,7 +6,9 @@
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "gameplay/progress/LevelController.h"
+#include "gameplay/startup/GameManager.h"
 #include "ingame/result/WinRules.h"
+#include "ingame/tutorial/GuideController.h"
 #include "shop/deposit/DepositController.h"
 
 REGISTER_COMPONENT(UIGameWinPage3);
@@ -75,6 +77,10 @@ Task UIGameWinPage3::Open() {
 
     co_await Seconds(kButtonsLockedSeconds);
     for (const Ref<AButton>& button : {backBtn, nextBtn}) button->SetEnabled(true);
+    if (GameManager::IsSystemUnlock(SystemUnlockType::Build, false) &&
+        GuideController::instance().IsShowGuide(GuideType::BHStep1)) {
+        GuideController::instance().ShowGuide(GuideType::BHStep1);
+    }
     co_await Seconds(kReviewDelaySeconds);
     OfferReview(FinishedLevel());
 }

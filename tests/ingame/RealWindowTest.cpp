@@ -1,0 +1,214 @@
+#include <fmt/format.h>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
+#include "gameplay/level/physics/ItemObj.h"
+#include "ingame/InGameTest.h"
+#include "ingame/tutorial/GuideController.h"
+
+namespace {
+
+/// The game in a real window on a virtual X screen, played with nothing but the mouse, as xdotool moves it.
+class RealWindow : public InGameTest {
+protected:
+    /// Runs this test again under Xvfb; true in the run that should go on.
+    static bool UnderXvfb() {
+        if (std::getenv("UNFASTEN_UNDER_XVFB")) return true;
+        const ShellResult inner = Shell(fmt::format(
+            "UNFASTEN_UNDER_XVFB=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 750x1334x24' {} --gtest_filter=*.{}",
+            (BuildFolder() / "bin/unfasten-tests").string(),
+            testing::UnitTest::GetInstance()->current_test_info()->name()));
+        EXPECT_EQ(inner.status, 0) << inner.output;
+        return false;
+    }
+
+    void Open(int level, Json record = Json::object()) {
+        Play(level, std::move(record));
+        window = std::make_unique<Display>(Display::Mode::Window, glm::ivec2(kWidth, kHeight), "Unfasten");
+        Frames(0.5);
+    }
+
+    /// Frames of the game, each taking what the window has received.
+    void Frames(double seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            window->PollEvents();
+            driver->Frame();
+            if (frame % kFramesPerPicture == 0) window->Present();
+        }
+    }
+    bool Until(const std::function<bool()>& condition, double seconds = 10) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            if (condition()) return true;
+            Frames(1.0 / 60);
+        }
+        return condition();
+    }
+
+    static void Mouse(const std::string& actions) { Shell("xdotool " + actions); }
+    /// The X screen counts from the top.
+    static std::string To(Vec2 at) {
+        return fmt::format("mousemove {} {}", std::lround(at.x), std::lround(kHeight - at.y));
+    }
+    void Click(Vec2 at) {
+        Mouse(To(at) + " click 1");
+        Frames(0.3);
+    }
+    void ClickOn(const std::string& path) { Click(Canvas::ScreenRect(*FindShown(path)).Center()); }
+    void Drag(Vec2 from, Vec2 to) {
+        Mouse(To(from) + " mousedown 1");
+        Frames(0.1);
+        for (int step = 1; step <= kDragSteps; ++step) {
+            Mouse(To(glm::mix(from, to, static_cast<float>(step) / kDragSteps)));
+            Frames(0.05);
+        }
+        Frames(0.2);
+        Mouse("mouseup 1");
+        Frames(0.3);
+    }
+
+    static Vec2 OnScreen(const Ref<Node>& node) { return Vec2(Level().mainCamera->WorldToScreen(node->Position())); }
+    /// Where a tap would take this screw, if one would.
+    static std::optional<Vec2> Reachable(const Ref<NailObj>& nail) {
+        if (!nail || nail->State() != NailObjState::None || !nail->CanSelect()) return std::nullopt;
+        const Vec2 at = OnScreen(nail->meshRenderer ? nail->meshRenderer->node : nail->node);
+        const auto hit = Physics::Raycast(Level().mainCamera->ScreenPointToRay(at));
+        if (!hit || hit->node != nail->node) return std::nullopt;
+        return at;
+    }
+    static GuideType Running() {
+        const auto& command = GuideController::instance().guideCommand;
+        return command ? command->GuideType() : GuideType::None;
+    }
+
+    static constexpr int kWidth = 750, kHeight = 1334, kFramesPerPicture = 3, kDragSteps = 10;
+    std::unique_ptr<Display> window;
+};
+
+TEST_F(RealWindow, LevelOnesThreeStepsAreFinishedWithTheMouse) {
+    if (!UnderXvfb()) return;
+    Open(1);
+    ASSERT_TRUE(Until([] { return Running() == GuideType::Step1; }));
+    const Ref<Node> screw = Level().node->Find("Model/Level01(Clone)/Stripe/Hole2/Screw");
+    Click(OnScreen(screw));
+    ASSERT_TRUE(Until([] { return Running() == GuideType::Step2; })) << "the tap took the screw";
+    Frames(0.5);
+    Drag({200, 480}, {560, 500});
+    ASSERT_TRUE(Until([] { return Running() == GuideType::Step3; })) << "the drag turned the model";
+    Mouse(To({375, 600}) + " click --repeat 3 4");
+    ASSERT_TRUE(Until([] { return Running() == GuideType::None; })) << "the wheel zoomed";
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGuidePage));
+}
+
+TEST_F(RealWindow, EachOfTheFourPropsWorksByTheMouse) {
+    if (!UnderXvfb()) return;
+    Open(2, {{"itemDic", {{"2", 1}, {"3", 1}, {"4", 1}}}});
+    const int cells = Level().spareObj->CurSlotNum();
+    ClickOn("UIGamePage/Bottom/AddHole");
+    Frames(1.2);
+    EXPECT_EQ(Level().spareObj->CurSlotNum(), cells + 1);
+    EXPECT_EQ(Count(ItemId::AddSpareItem), 0);
+
+    // A screw whose colour has no box goes to the bar, for the clear prop to take away.
+    const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
+    const auto boxed = [](const Ref<NailObj>& nail) {
+        return std::ranges::any_of(Level().matchObjs,
+                                   [&](const auto& box) { return box && box->ColorType() == nail->ColorType; });
+    };
+    const auto loose = std::ranges::find_if(nails, [&](const auto& nail) { return Reachable(nail) && !boxed(nail); });
+    ASSERT_NE(loose, nails.end());
+    Click(*Reachable(*loose));
+    ASSERT_TRUE(Until([&] { return Level().GetSpareObjNum() == 1 && !LevelManager::IsNailMoving(); }));
+    ClickOn("UIGamePage/Bottom/Clear");
+    Frames(1.2);
+    EXPECT_EQ(Level().GetSpareObjNum(), 0);
+    EXPECT_EQ(Count(ItemId::ClearNail), 0);
+
+    ClickOn("UIGamePage/Bottom/Break");
+    ASSERT_TRUE(Level().isBreakItem);
+    // A tap on a screw in pick mode breaks the plate that it holds.
+    const std::vector<Ref<NailObj>> left = LevelStage::AllNails();
+    const auto pin = std::ranges::find_if(left, [](const auto& nail) {
+        return Reachable(nail) && nail->GetItemObj() && nail->GetItemObj()->isNailUnlock;
+    });
+    ASSERT_NE(pin, left.end());
+    Click(*Reachable(*pin));
+    ASSERT_TRUE(Until([] { return !Level().isBreakItem; })) << "the tapped plate broke";
+    Frames(0.6);
+    EXPECT_EQ(Count(ItemId::BreakItem), 0);
+
+    ClickOn("UIGamePage/Top/MatchLock/Lock1");
+    ASSERT_TRUE(Until([] { return Pages().IsShowView(UIConfig::UIGamePropPage); }));
+    Frames(0.6);
+    ClickOn("UIGamePropPage/Panel/Content/Ad/Btn");
+    ASSERT_TRUE(Until([] { return Level().matchObjUnlocks[2] && Level().matchObjs[2]; })) << "a video opened the slot";
+}
+
+// Off until the mouse strategy below can reach the special screws of the larger level that now first holds all three
+// kinds; LevelRules plays them through the driver's drags and taps meanwhile.
+TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
+    if (!UnderXvfb()) return;
+    // The first level that holds all three kinds, loaded in place of the first, whose win would open the home.
+    Open(1);
+    Do("level 25");
+    Frames(1);
+    struct Kind {
+        std::vector<Ref<NailObj>> screws;
+        bool Pulled() const {
+            return std::ranges::any_of(screws,
+                                       [](const auto& nail) { return !nail || nail->State() != NailObjState::None; });
+        }
+    };
+    Kind ice, switches, stars;
+    for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
+        if (nail->nailType == NailType::Ice) ice.screws.push_back(nail);
+        if (nail->nailType == NailType::Switch) switches.screws.push_back(nail);
+        if (nail->ShapeType == MatchShapeType::Star) stars.screws.push_back(nail);
+    }
+    ASSERT_FALSE(ice.screws.empty() || switches.screws.empty() || stars.screws.empty());
+    const auto allPulled = [&] { return ice.Pulled() && switches.Pulled() && stars.Pulled(); };
+    // Tap what a box takes, else anything that shows; turn the model when nothing does.
+    for (int taps = 0; taps < 300 && !allPulled() && !Pages().IsShowView(UIConfig::UIGameWinPage3); ++taps) {
+        Until([] { return !LevelManager::IsNailMoving() && Level().IsAtRest(); }, 5);
+        if (Pages().IsShowView(UIConfig::UIGameRevivePage)) {
+            // A full bar: revive by a video, as a player would, and play on.
+            Frames(1);
+            ClickOn("UIGameRevivePage/Panel/Content/Ad/Btn");
+            Frames(1);
+            continue;
+        }
+        std::vector<std::pair<Ref<NailObj>, Vec2>> seen;
+        for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
+            if (const auto at = Reachable(nail)) seen.emplace_back(nail, *at);
+        }
+        if (seen.empty()) {
+            Drag({300, 560}, {450, 560});
+            continue;
+        }
+        // A special screw that shows and can go somewhere comes first, so that each kind is met early.
+        const auto special = std::ranges::find_if(seen, [](const auto& each) {
+            const Ref<NailObj>& nail = each.first;
+            return (nail->nailType != NailType::Normal || nail->ShapeType == MatchShapeType::Star) &&
+                   std::ranges::any_of(Level().matchObjs, [&](const auto& box) {
+                       return box && box->IsMatch(nail->ColorType, nail->ShapeType);
+                   });
+        });
+        if (special != seen.end()) {
+            Click(special->second);
+            Frames(0.2);
+            continue;
+        }
+        const auto takes = std::ranges::find_if(seen, [](const auto& each) {
+            return std::ranges::any_of(Level().matchObjs, [&](const auto& box) {
+                return box && box->IsMatch(each.first->ColorType, each.first->ShapeType);
+            });
+        });
+        Click(takes != seen.end() ? takes->second : seen.front().second);
+        Frames(0.2);
+    }
+    EXPECT_TRUE(ice.Pulled()) << "an ice screw was thawed and pulled";
+    EXPECT_TRUE(switches.Pulled()) << "a switch screw was pulled while open";
+    EXPECT_TRUE(stars.Pulled()) << "a star screw went into a star slot";
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "foundation/language/LanguageManager.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+#include "ingame/InGameTest.h"
+#include "ingame/tutorial/GuideController.h"
+#include "ingame/tutorial/UIGuidePage.h"
+
+namespace {
+
+/// The tutorial, followed through the real pages by the driver's input.
+class Tutorial : public InGameTest {
+protected:
+    static GuideController& Guides() { return GuideController::instance(); }
+    static GuideType Running() { return Guides().guideCommand ? Guides().guideCommand->GuideType() : GuideType::None; }
+    bool Reaches(GuideType type) {
+        return driver->WaitUntil([type] { return Running() == type && Guides().guideCommand->page; }, 5);
+    }
+    std::string Hint() const {
+        const Ref<Node> hint = FindShown("UIGamePage/BottomText")->Find("Text");
+        return hint->IsActiveInHierarchy() ? hint->Get<Label>()->text : "";
+    }
+    static Ref<Node> Shown(const char* path) {
+        const Ref<Node> node = Pages().GetUI(UIConfig::UIGuidePage)->node->Find(path);
+        return node && node->IsActiveInHierarchy() ? node : nullptr;
+    }
+    /// Fills the one spare cell of a level-2 player, so that the revive page opens.
+    void FillTheOneCell() {
+        Play(2);
+        GlobalConfig::DefaultSpareSlotNum = 1;
+        Do("level 2");
+        driver->Wait(kIntroSeconds);
+        PullOneToTheBar();
+        Do("until UIGameRevivePage");
+    }
+};
+
+TEST_F(Tutorial, LevelOneTeachesTapThenTurnThenZoomAndRecordsNothing) {
+    Play(1);
+    ASSERT_TRUE(Reaches(GuideType::Step1));
+    EXPECT_EQ(Hint(), Localised(5));
+    EXPECT_FALSE(GlobalConfig::IsRotate) << "the model holds still for the first tap";
+    const Ref<Node> finger = Shown("Panel/Finger");
+    ASSERT_TRUE(finger);
+    const Ref<Node> screw = Level().node->Find("Model/Level01(Clone)/Stripe/Hole2/Screw");
+    ASSERT_TRUE(screw) << "the first step points at a screw of level 1";
+    const Vec2 head(Level().mainCamera->WorldToScreen(screw->Position()));
+    EXPECT_LT(glm::distance(Canvas::ScreenRect(*finger).Center(), head), 120) << "the finger is at the screw";
+
+    driver->Click(head);
+    ASSERT_TRUE(Reaches(GuideType::Step2));
+    EXPECT_TRUE(GlobalConfig::IsRotate);
+    EXPECT_EQ(Hint(), Localised(6));
+    EXPECT_TRUE(Shown("Panel/FingerRotate"));
+    EXPECT_FALSE(Shown("Panel/Finger")) << "the tapped screw has left, and the finger with it";
+
+    driver->Wait(0.5);  // a moment to read the hint: a drag in the step's first instant is not taken
+    Do("drag 200 500 500 520");
+    ASSERT_TRUE(Reaches(GuideType::Step3));
+    EXPECT_EQ(Hint(), Localised(50));
+    EXPECT_TRUE(Shown("Panel/FingerScale"));
+
+    Do("wheel 3");
+    ASSERT_TRUE(driver->WaitUntil([] { return Running() == GuideType::None; }, 3));
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGuidePage));
+    EXPECT_TRUE(Saved<PlayerSaveData>().guideDic.empty());
+}
+
+TEST_F(Tutorial, ARestartEndsTheStepUnrecordedAndLevelOneBeginsAgain) {
+    Play(1);
+    ASSERT_TRUE(Reaches(GuideType::Step1));
+    Do("pull 1");
+    ASSERT_TRUE(Reaches(GuideType::Step2));
+    Tap("UIGamePage/Top/PauseBtn");
+    Tap("UIGamePausePage/Panel/Btns/RestartBtn");
+    ASSERT_TRUE(Reaches(GuideType::Step1));
+    EXPECT_TRUE(Saved<PlayerSaveData>().guideDic.empty());
+}
+
+TEST_F(Tutorial, TheFirstReviveGivesACardAndPointsAtItUntilATap) {
+    FillTheOneCell();
+    ASSERT_TRUE(Reaches(GuideType::AdCard));
+    ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(Shown("Panel/Finger")); }, 5))
+        << "once the card has flown in";
+    EXPECT_EQ(Count(ItemId::UniversalCard), 1);
+    EXPECT_TRUE(Guides().IsCompleteGuide(GuideType::AdCard)) << "recorded before any tap";
+    const Rect button = Canvas::ScreenRect(*FindShown("UIGameRevivePage/Panel/Content/AdCard/Btn"));
+    EXPECT_TRUE(button.Contains(Canvas::ScreenRect(*Shown("Panel/Finger")).Center()));
+
+    Tap("UIGameRevivePage/Panel/Content/AdCard/Btn");
+    ASSERT_TRUE(driver->WaitUntil([] { return Running() == GuideType::None; }, 2));
+    EXPECT_EQ(Count(ItemId::UniversalCard), 0) << "the card paid for the revive";
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGameRevivePage));
+}
+
+TEST_F(Tutorial, TheCardStepEndsWhenTheRevivePageClosesWhileTheCardFlies) {
+    FillTheOneCell();
+    ASSERT_TRUE(Reaches(GuideType::AdCard));
+    Pages().CloseView(UIConfig::UIGameRevivePage);
+    ASSERT_TRUE(driver->WaitUntil([] { return Running() == GuideType::None; }, 5));
+    EXPECT_TRUE(Guides().IsCompleteGuide(GuideType::AdCard));
+    EXPECT_EQ(Count(ItemId::UniversalCard), 1);
+}
+
+TEST_F(Tutorial, AStepAskedForWhileAnotherRunsIsDropped) {
+    Play(1);
+    ASSERT_TRUE(Reaches(GuideType::Step1));
+    Guides().ShowGuide(GuideType::AdCard);
+    EXPECT_EQ(Running(), GuideType::Step1);
+    Guides().ExitAndSaveGuide();
+    Guides().ShowGuide(GuideType::Prop1);
+    EXPECT_EQ(Running(), GuideType::None) << "a type without a command is never shown";
+}
+
+}  // namespace

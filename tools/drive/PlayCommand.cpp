@@ -1,0 +1,94 @@
+// The bot that plays on by itself, with taps and drags, on what a player sees: screws that show and may be tapped,
+// the boxes' colours and the spare bar.
+#include "drive/Driver.h"
+#include "drive/LevelSight.h"
+#include "engine/core/Random.h"
+#include "gameplay/level/loading/LevelStage.h"
+#include "ui/pages/UIManager.h"
+
+namespace {
+
+using namespace LevelSight;
+using Arguments = Driver::Arguments;
+
+constexpr double kLandSeconds = 5, kStepSeconds = 0.3;
+/// How long a won or lost level may take to say so.
+constexpr double kVerdictSeconds = 5;
+/// Taps at most, so that a level that never ends still answers.
+constexpr int kMaxTaps = 400;
+
+enum class Outcome { Playing, Win, Full };
+
+Outcome Judge() {
+    if (Pages().IsShowView(UIConfig::UIGameWinPage3)) return Outcome::Win;
+    if (Pages().IsShowView(UIConfig::UIGameRevivePage)) return Outcome::Full;
+    return Outcome::Playing;
+}
+
+/// The screws that show and are not iced or shut, which a tap may take out.
+std::vector<Ref<NailObj>> InSight(const std::set<NailObj*>& refused) {
+    std::vector<Ref<NailObj>> seen;
+    for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
+        if (nail && nail->State() == NailObjState::None && nail->CanSelect() && !refused.contains(nail.Get()) &&
+            CanHit(nail)) {
+            seen.push_back(nail);
+        }
+    }
+    return seen;
+}
+
+/// A box of the screw's colour has room: the screw goes straight in.
+bool Boxes(const Ref<NailObj>& nail) {
+    return std::ranges::any_of(Level().matchObjs, [&](const Ref<MatchObj>& box) {
+        return box && box->IsMatch(nail->ColorType, nail->ShapeType);
+    });
+}
+
+/// The one plain strategy: a screw that a box takes, and otherwise the first in sight.
+Ref<NailObj> Choose(const std::vector<Ref<NailObj>>& seen, bool random) {
+    if (random) return seen[static_cast<size_t>(Random::Range(0, static_cast<int>(seen.size())))];
+    const auto boxed = std::ranges::find_if(seen, Boxes);
+    return boxed != seen.end() ? *boxed : seen.front();
+}
+
+Json Play(Driver& driver, Arguments& arguments) {
+    const bool random = arguments.Rest() == "random";
+    Level();
+    std::set<NailObj*> refused;  ///< tapped without coming out, since the last screw that did
+    int turn = 0;
+    for (int taps = 0; taps < kMaxTaps; ++taps) {
+        driver.WaitUntil([] { return !LevelManager::IsNailMoving() && Level().IsAtRest(); }, kLandSeconds);
+        driver.Wait(kStepSeconds);
+        if (const Outcome outcome = Judge(); outcome != Outcome::Playing) {
+            return {{"result", outcome == Outcome::Win ? "win" : "full"}};
+        }
+        if (!LevelManager::instance || Level().isComplete) break;
+        std::vector<Ref<NailObj>> seen = InSight(refused);
+        // With the bar full only a screw that a box takes helps; with none, the revive offer follows.
+        if (Level().spareObj->IsFull()) {
+            std::erase_if(seen, [](const Ref<NailObj>& nail) { return !Boxes(nail); });
+            if (seen.empty()) break;
+        }
+        if (seen.empty()) {
+            if (!Turn(driver, turn++)) break;
+            continue;
+        }
+        const Ref<NailObj> nail = Choose(seen, random);
+        driver.Click(HeadOnScreen(*nail));
+        if (driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, kStepSeconds)) {
+            refused.clear();
+            turn = 0;
+        } else {
+            refused.insert(nail.Get());
+        }
+    }
+    driver.WaitUntil([] { return Judge() != Outcome::Playing; }, kVerdictSeconds);
+    if (const Outcome outcome = Judge(); outcome != Outcome::Playing) {
+        return {{"result", outcome == Outcome::Win ? "win" : "full"}};
+    }
+    return {{"result", "stuck"}};
+}
+
+[[maybe_unused]] const bool kDefined = Driver::Define({{"play", Play}});
+
+}  // namespace
