@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "drive/Driver.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Application.h"
@@ -21,6 +23,16 @@ Driver::Command Silent(void (*command)(Driver&, Arguments&)) {
 void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = arguments.Point();
     driver.Drag(from, arguments.Point());
+}
+
+/// Draws the scene as it stands that many times, and answers the mean time of a frame in milliseconds.
+Json FrameTime(Driver& driver, Arguments& arguments) {
+    const int frames = std::clamp(static_cast<int>(arguments.Number()), 1, 1000);
+    driver.Screen().DrawAndFinish();  // the first draw also packs sprites and builds programs
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) driver.Screen().DrawAndFinish();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return Json{{"ms", spent.count() / frames}};
 }
 
 void Wheel(Driver& driver, Arguments& arguments) {
@@ -85,6 +97,7 @@ void Monkey(Driver& driver, Arguments& arguments) {
      })},
     {"shot", Silent([](Driver& driver, Arguments& arguments) { driver.Screen().Capture().Save(arguments.Rest()); })},
     {"quit", Silent([](Driver&, Arguments&) { Application::Get().Quit(); })},
+    {"frametime", FrameTime},
     {"calls", [](Driver& driver, Arguments&) { return Json{{"calls", driver.TakeCalls()}}; }},
     {"errors", [](Driver& driver, Arguments&) { return Json{{"errors", driver.TakeErrors()}}; }},
 });

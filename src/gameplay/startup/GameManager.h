@@ -26,8 +26,10 @@ public:
     /// The two colours of a screw's materials, by its colour number from 1.
     std::vector<Color> nailColor1, nailColor2;
     std::vector<RandomMaterial> RandomMaterials;
+    /// Blocks whose mesh and material the metal theme gives every block of its levels.
+    std::vector<Ref<Node>> boxs;
 
-    FIELDS(uiRoot, uiCamera, mainCamera, reporter, nailColor1, nailColor2, RandomMaterials)
+    FIELDS(uiRoot, uiCamera, mainCamera, reporter, nailColor1, nailColor2, RandomMaterials, boxs)
 
     /// White without a game manager or for a colour it has none for.
     static std::pair<Color, Color> GetNailColors(MatchColorType colour);

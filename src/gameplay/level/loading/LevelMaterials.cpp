@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kNoTheme = 0, kSeeThroughTheme = 100, kMetalTheme = 106, kFirstColourGroup = 1000;
+const std::vector<Ref<Node>> kNoBoxs;
 
 /// One of the names, drawn among at most three of them; nothing for none.
 std::shared_ptr<Material> DrawMaterial(std::vector<std::string> names) {
@@ -96,9 +97,19 @@ void ItemObj::SetMat(const std::vector<std::string>& names) {
 }
 
 void CubeObj::SetMat(const std::vector<std::string>& names, const Game_LevelCfg& levelCfg) {
-    if (!levelCfg.theme_path.empty() && levelCfg.theme_path[0] == kMetalTheme) return;
     const Ref<MeshRenderer> renderer = node->GetInChildren<MeshRenderer>(true);
     if (!renderer) return;
+    if (!levelCfg.theme_path.empty() && levelCfg.theme_path[0] == kMetalTheme) {
+        // The theme's one list entry names the block template by its place.
+        const std::vector<Ref<Node>>& boxs = GameManager::instance ? GameManager::instance->boxs : kNoBoxs;
+        const size_t index = names.empty() ? 0 : static_cast<size_t>(std::max(0, std::atoi(names[0].c_str())));
+        if (index >= boxs.size() || !boxs[index]) return;
+        if (const Ref<MeshRenderer> model = boxs[index]->GetInChildren<MeshRenderer>(true)) {
+            renderer->mesh = model->mesh;
+            renderer->materials = model->materials;
+        }
+        return;
+    }
     if (const std::shared_ptr<Material> material = DrawMaterial(names)) {
         renderer->materials.assign(std::max<size_t>(renderer->materials.size(), 1), material);
     }

@@ -4,6 +4,7 @@
 #include "foundation/core/Logging.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/util/Chance.h"
+#include "gameplay/level/effects/LevelEffects.h"
 #include "gameplay/level/physics/CubeObj.h"
 #include "gameplay/level/physics/Swirl.h"
 #include "gameplay/level/pieces/NailObj.h"
@@ -39,6 +40,7 @@ void ItemObj::SetState(ItemObjState newState) {
     if (newState == ItemObjState::Break && LevelManager::IsSpecialLev() && LevelManager::instance) {
         LevelManager::instance->DoFocus();
     }
+    if (newState == ItemObjState::Break && state != ItemObjState::Break) LevelEffects::PlayDust(node->Position());
     state = newState;
 }
 
