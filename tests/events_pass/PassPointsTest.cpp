@@ -1,5 +1,5 @@
-#include "events_pass/pass/PassController.h"
 #include "engine/storage/Prefs.h"
+#include "events_pass/pass/PassController.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/tables/ConfigData.h"

@@ -1,9 +1,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/storage/Prefs.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/race/RaceTypes.h"
-#include "engine/storage/Prefs.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"

@@ -47,7 +47,8 @@ TEST_F(Ranking, EachRegionTakesItsShareOfTheDaysTotalAndThePlayersAddsTodaysWins
         const int share = static_cast<int>(std::floor(static_cast<float>(Rate(rows[i].id)) / 10000 * total));
         EXPECT_EQ(rows[i].passNum, share + (rows[i].id == kOwnRegion ? kWins : 0));
         EXPECT_EQ(rows[i].rank, static_cast<int>(i) + 1);
-        if (i > 0 && rows[i - 1].passNum == rows[i].passNum) EXPECT_LT(rows[i - 1].id, rows[i].id) << "ties keep id order";
+        if (i > 0 && rows[i - 1].passNum == rows[i].passNum)
+            EXPECT_LT(rows[i - 1].id, rows[i].id) << "ties keep id order";
         if (i > 0) EXPECT_GE(rows[i - 1].passNum, rows[i].passNum);
     }
     const auto cells = Controller().GetHomeRankingItemDatas();

@@ -125,7 +125,8 @@ bool PassController::IsCanActivatePass() const {
 void PassController::ActivatePassEvent() {
     if (!isInitialized) return LogManager::LogWarning("通行证数据未初始化，无法激活通行证！");
     PassData& data = passData();
-    if (data.PassState == PassState::Activated && IsInCurrentCycle()) return LogManager::Log("通行证已经在激活状态中。");
+    if (data.PassState == PassState::Activated && IsInCurrentCycle())
+        return LogManager::Log("通行证已经在激活状态中。");
     data.PassStartTime = Now();
     data.BookPassStartTime = kMinDateTime;
     data.Level = 0;

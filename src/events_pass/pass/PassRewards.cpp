@@ -104,8 +104,9 @@ void PassController::GetAllReward(Action cb, bool isN) {
             sums[ids[i]] += amounts[i];
         }
         MarkGetReward(isN, *progress);
-        GameTrackEvent::TrackEvent("Pass_reward_claim",
-                                   {{"pass_level", progress->Level}, {"pass_type", isN ? 0 : 1}, {"pass_id", progress->ThemId}});
+        GameTrackEvent::TrackEvent(
+            "Pass_reward_claim",
+            {{"pass_level", progress->Level}, {"pass_type", isN ? 0 : 1}, {"pass_id", progress->ThemId}});
     }
     if (sums.empty()) return;
     RewardHelper::Rewards entries;

@@ -6,8 +6,8 @@
 #include "events_pass/race/RaceTypes.h"
 #include "foundation/core/Logging.h"
 #include "foundation/saves/DataSaveManager.h"
-#include "foundation/time/TimerUtil.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "foundation/time/TimerUtil.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void RaceController::AdvanceOpponent(RaceUserInfo& user, int64_t now) const {
     user.lastTimeStamp += steps * step;
     const int least = user.randomPassLevels.empty() ? 0 : user.randomPassLevels.front();
     const int most = user.randomPassLevels.empty() ? 0 : user.randomPassLevels.back();
-    for (int64_t i = 0; i < steps && user.passLevel < LevelDuration; ++i) user.passLevel += Random::Range(least, most + 1);
+    for (int64_t i = 0; i < steps && user.passLevel < LevelDuration; ++i)
+        user.passLevel += Random::Range(least, most + 1);
     user.passLevel = std::min(user.passLevel, LevelDuration);
     FerolinLogger::Log(TAG, fmt::format("当前用户{}，通关关卡：{}", user.id, user.passLevel));
 }

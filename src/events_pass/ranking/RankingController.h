@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "events_pass/ranking/RankingTypes.h"
 #include "foundation/core/IController.h"
 #include "foundation/core/Singleton.h"
-#include "events_pass/ranking/RankingTypes.h"
 
 struct PlayerSaveData;
 struct DailyRankingData;

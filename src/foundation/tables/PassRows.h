@@ -27,7 +27,8 @@ struct Game_PassCfg : IConfig {
         std::map<int, int> levels, highest;
         for (const Game_PassCfg& row : rows) {
             if (row.Level < 0 || (row.Level > 0 && row.Rate <= 0)) {
-                throw std::runtime_error(fmt::format("the row of id {} needs a level of 0 or more, and points", row.id));
+                throw std::runtime_error(
+                    fmt::format("the row of id {} needs a level of 0 or more, and points", row.id));
             }
             ++levels[row.ThemeId];
             highest[row.ThemeId] = std::max(highest[row.ThemeId], row.Level);
