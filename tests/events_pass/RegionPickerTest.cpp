@@ -10,7 +10,10 @@ using RegionPicker = GameTest;
 
 constexpr const char* kRows = "UIHomeChangeAreaPage/Panel/Scroll View/Viewport/Content/";
 
-std::string Row(int region) { return fmt::format("{}Item(Clone)#{}", kRows, region); }
+/// The rows follow the regions' ids, which count from 1.
+std::string Row(int region) {
+    return region == 1 ? fmt::format("{}Item(Clone)", kRows) : fmt::format("{}Item(Clone)#{}", kRows, region);
+}
 
 TEST_F(RegionPicker, TheChosenRowStaysOpenAnotherIsSavedAndClosesThePage) {
     GiveRecord("PlayerSaveData", {{"areaId", 3}});
@@ -34,13 +37,13 @@ TEST_F(RegionPicker, TheChosenRowStaysOpenAnotherIsSavedAndClosesThePage) {
 // The page is destroyed on closing, so the next open lists the names in the language chosen meanwhile.
 TEST_F(RegionPicker, AReopenedPickerSpeaksTheNewLanguage) {
     Start();
-    LanguageManager::instance().SetLanguageId(2);
+    LanguageManager::instance->SetLanguageId(2);
     Pages().PushView(UIConfig::UIHomeChangeAreaPage);
     Do("until UIHomeChangeAreaPage");
     EXPECT_EQ(TextOf(Row(1) + "/Off/Name"), "United States");
     Pages().GetUI(UIConfig::UIHomeChangeAreaPage)->Close();
     driver->Wait(0.2);
-    LanguageManager::instance().SetLanguageId(0);
+    LanguageManager::instance->SetLanguageId(0);
     Pages().PushView(UIConfig::UIHomeChangeAreaPage);
     Do("until UIHomeChangeAreaPage");
     EXPECT_EQ(TextOf(Row(1) + "/Off/Name"), "美国");
