@@ -2,6 +2,8 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/race/RaceController.h"
+#include "events_pass/ranking/RankingController.h"
 #include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/progress/LevelController.h"
@@ -20,6 +22,7 @@ void GameManager::InitController() {
     LevelController::instance().Init();
     ItemController::instance().Init();
     CollectController::instance().Init();
+    RankingController::instance().Init();
     SkinController::instance().Init();
     GuideController::instance().Init();
     BuildHomeController::instance().Init();
@@ -27,6 +30,7 @@ void GameManager::InitController() {
     PayController::instance().init();
     DepositController::instance().Init();
     PassController::instance().Init();
+    RaceController::instance().Init();
     WeeklyTaskController::instance().Init();
     TurntableController::instance().Init();
     RedPointController::instance().init();

@@ -14,6 +14,11 @@ protected:
         }
         return records;
     }
+    /// The ranking counts the day's total afresh at every start, so that member alone may differ.
+    static std::string Comparable(const std::string& name, Json members) {
+        if (name == "PlayerSaveData") members["dailyRankingData"].erase("totalRankingPassNum");
+        return WriteJson(members, true);
+    }
 };
 
 TEST_F(SavesJourney, EveryRecordSurvivesARestartUnchanged) {
@@ -32,7 +37,7 @@ TEST_F(SavesJourney, EveryRecordSurvivesARestartUnchanged) {
         const Json before = ParseJson(ReadFile(held));
         const Json after = RecordsHeld();
         for (const auto& [name, members] : after.items()) {
-            EXPECT_EQ(WriteJson(members, true), WriteJson(before[name], true)) << name;
+            EXPECT_EQ(Comparable(name, members), Comparable(name, before[name])) << name;
         }
     });
 
@@ -41,7 +46,7 @@ TEST_F(SavesJourney, EveryRecordSurvivesARestartUnchanged) {
     for (const auto& [name, members] : before.items()) {
         const std::string stored = Prefs::GetString(name + "0");
         EXPECT_THAT(stored, testing::HasSubstr("\n")) << name << " was not written by the game";
-        EXPECT_EQ(WriteJson(ParseJson(stored), true), WriteJson(members, true)) << name;
+        EXPECT_EQ(Comparable(name, ParseJson(stored)), Comparable(name, members)) << name;
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/core/Singleton.h"
+
+/// The player's shown name and avatar, and the made-up names and avatars of the race's opponents.
+class ProfileController : public Singleton<ProfileController> {
+public:
+    /// A first half and a second half, each of a row drawn on its own, joined without a space.
+    std::string GetRandomUserFakeName() const;
+    /// Any avatar, locked or not; the first avatar while the table has none.
+    int GetRandomUserFakeSkinId() const;
+};
