@@ -36,6 +36,8 @@ void LevelManager::InitLevelMgr() { MarkMatchObjsChildPostion(); }
 void LevelManager::LoadLevel() {
     StopTasks();
     // On the frame loop rather than on this component, so that stopping the level's own tasks leaves it alone.
+    // A load still running holds the cover open; the load that replaces it opens its own.
+    if (loading_.IsRunning()) Pages().CloseLoadingScene();
     loading_.Cancel();
     loading_ = Tasks::Start(nullptr, LoadLevelIEn(++loadNumber_));
     GameTrackEvent::TrackEvent("Level_start", {{"level_id", LevelController::instance().LevelId()}});

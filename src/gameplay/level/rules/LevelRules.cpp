@@ -218,6 +218,10 @@ void LevelManager::ClearAllObj() {
 
 void LevelManager::LevelExit() {
     StopTasks();
+    // A model still on its way belongs to nothing now, and its cover goes with it.
+    if (loading_.IsRunning()) Pages().CloseLoadingScene();
+    loading_.Cancel();
+    ++loadNumber_;
     ClearAllObj();
     isPause = true;
     if (top && top->Child(0)) top->Child(0)->SetActive(false);
