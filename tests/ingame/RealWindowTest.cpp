@@ -144,14 +144,18 @@ TEST_F(RealWindow, EachOfTheFourPropsWorksByTheMouse) {
     ASSERT_TRUE(Until([] { return Level().matchObjUnlocks[2] && Level().matchObjs[2]; })) << "a video opened the slot";
 }
 
-// Off until the mouse strategy below can reach the special screws of the larger level that now first holds all three
-// kinds; LevelRules plays them through the driver's drags and taps meanwhile.
+// Off until the mouse strategy below reaches the special screws of the larger level that now first holds all three
+// kinds (it pulls none of them yet); LevelRules plays them through the driver's drags and taps meanwhile.
 TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
     if (!UnderXvfb()) return;
     // The first level that holds all three kinds, loaded in place of the first, whose win would open the home.
     Open(1);
     Do("level 25");
+    // Its switch screws are new, so their story comes first.
+    ASSERT_TRUE(Until([] { return Pages().IsShowView(UIConfig::UIScrewGuidePage); }));
     Frames(1);
+    ClickOn("UIScrewGuidePage/Panel/SwitchScrew/SwitchScrewBtn");
+    ASSERT_TRUE(Until([] { return !Pages().IsShowView(UIConfig::UIScrewGuidePage); }));
     struct Kind {
         std::vector<Ref<NailObj>> screws;
         bool Pulled() const {

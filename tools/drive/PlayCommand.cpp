@@ -51,6 +51,18 @@ Ref<NailObj> Choose(const std::vector<Ref<NailObj>>& seen, bool random) {
     return boxed != seen.end() ? *boxed : seen.front();
 }
 
+/// A page that explains a special screw stands over the level until the player has read it: tap its button, as a
+/// player does. False when there is none.
+bool ReadTheScrewStory(Driver& driver) {
+    if (!Pages().IsShowView(UIConfig::UIScrewGuidePage)) return false;
+    for (const char* button : {"FrozenScrew/FrozenScrewBtn", "SwitchScrew/SwitchScrewBtn"}) {
+        const Json tapped = driver.Execute(fmt::format("tap {}/Panel/{}", UIConfig::UIScrewGuidePage, button));
+        if (tapped["ok"] == true) break;
+    }
+    driver.Wait(kStepSeconds);
+    return true;
+}
+
 Json Play(Driver& driver, Arguments& arguments) {
     const bool random = arguments.Rest() == "random";
     Level();
@@ -63,6 +75,7 @@ Json Play(Driver& driver, Arguments& arguments) {
             return {{"result", outcome == Outcome::Win ? "win" : "full"}};
         }
         if (!LevelManager::instance || Level().isComplete) break;
+        if (ReadTheScrewStory(driver)) continue;
         std::vector<Ref<NailObj>> seen = InSight(refused);
         // With the bar full only a screw that a box takes helps; with none, the revive offer follows.
         if (Level().spareObj->IsFull()) {
