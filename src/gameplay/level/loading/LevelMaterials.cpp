@@ -1,3 +1,4 @@
+#include "events_collect/puzzle/PuzzleController.h"
 #include "foundation/assets/ResLoader.h"
 #include "foundation/core/Logging.h"
 #include "foundation/tables/ConfigData.h"
@@ -52,7 +53,7 @@ void LevelManager::ChoosePuzzleCube(const std::vector<Ref<CubeObj>>& cubes) {
     const bool firstTime =
         LevelController::instance().LevelId() == GameManager::GetSystemUnlockLevel(SystemUnlockType::Puzzle);
     if (!GameManager::IsSystemUnlock(SystemUnlockType::Puzzle) || levelCfg->realid > 1999 || cubes.empty() ||
-        !(chance || firstTime)) {
+        PuzzleController::instance().IsALLPuzzleCollected() || !(chance || firstTime)) {
         return;
     }
     LogManager::Log("生成一个了拼图方块!");
