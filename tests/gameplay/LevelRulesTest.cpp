@@ -93,10 +93,7 @@ TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
 
     // With the bar full and nothing to come for it, the loss follows.
     const std::vector<Ref<NailObj>> left = OnModel();
-    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
-        return std::ranges::none_of(
-            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
-    });
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) { return !level.HasBoxFor(*nail); });
     ASSERT_NE(stray, left.end());
     Place(*stray);
     driver->Wait(2);
@@ -304,10 +301,7 @@ TEST_F(LevelRules, AnOpenedCellKeepsEveryScrewInItsCellAndTheBarStopsAtItsLarges
     LevelManager& level = Load(2);
     SpareObj& spare = *level.spareObj;
     const std::vector<Ref<NailObj>> left = OnModel();
-    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) {
-        return std::ranges::none_of(
-            level.matchObjs, [&](const auto& box) { return box && box->IsMatch(nail->ColorType, nail->ShapeType); });
-    });
+    const auto stray = std::ranges::find_if(left, [&](const Ref<NailObj>& nail) { return !level.HasBoxFor(*nail); });
     ASSERT_NE(stray, left.end());
     Place(*stray);
     const float trayBefore = spare.tray->LocalScale().x;

@@ -193,20 +193,14 @@ TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
         const auto special = std::ranges::find_if(seen, [](const auto& each) {
             const Ref<NailObj>& nail = each.first;
             return (nail->nailType != NailType::Normal || nail->ShapeType == MatchShapeType::Star) &&
-                   std::ranges::any_of(Level().matchObjs, [&](const auto& box) {
-                       return box && box->IsMatch(nail->ColorType, nail->ShapeType);
-                   });
+                   Level().HasBoxFor(*nail);
         });
         if (special != seen.end()) {
             Click(special->second);
             Frames(0.2);
             continue;
         }
-        const auto takes = std::ranges::find_if(seen, [](const auto& each) {
-            return std::ranges::any_of(Level().matchObjs, [&](const auto& box) {
-                return box && box->IsMatch(each.first->ColorType, each.first->ShapeType);
-            });
-        });
+        const auto takes = std::ranges::find_if(seen, [](const auto& each) { return Level().HasBoxFor(*each.first); });
         Click(takes != seen.end() ? takes->second : seen.front().second);
         Frames(0.2);
     }

@@ -38,11 +38,7 @@ std::vector<Ref<NailObj>> InSight(const std::set<NailObj*>& refused) {
 }
 
 /// A box of the screw's colour has room: the screw goes straight in.
-bool Boxes(const Ref<NailObj>& nail) {
-    return std::ranges::any_of(Level().matchObjs, [&](const Ref<MatchObj>& box) {
-        return box && box->IsMatch(nail->ColorType, nail->ShapeType);
-    });
-}
+bool Boxes(const Ref<NailObj>& nail) { return Level().HasBoxFor(*nail); }
 
 /// The one plain strategy: a screw that a box takes, and otherwise the first in sight.
 Ref<NailObj> Choose(const std::vector<Ref<NailObj>>& seen, bool random) {

@@ -114,6 +114,8 @@ public:
 
     /// Nothing moves: no screw flies, no box closes or slides in, and no waiting screw is still to be placed.
     bool IsAtRest() const;
+    /// A box in place has a free slot of this screw's colour and shape, so a pull would send it straight in.
+    bool HasBoxFor(const NailObj& nail) const;
 
 protected:
     void OnCreate() override;

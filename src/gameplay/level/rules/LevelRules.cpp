@@ -67,6 +67,11 @@ void LevelManager::OnDisable() { Bus().unRegister(this); }
 
 bool LevelManager::IsAtRest() const { return !IsNailMoving() && boxesMoving == 0 && frameActionQueue.empty(); }
 
+bool LevelManager::HasBoxFor(const NailObj& nail) const {
+    return std::ranges::any_of(
+        matchObjs, [&](const Ref<MatchObj>& box) { return box && box->IsMatch(nail.ColorType, nail.ShapeType); });
+}
+
 void LevelManager::SelectNail(Ref<NailObj> nailObj, bool isPlace, bool isUser) {
     if (!nailObj) return;
     if (!nailObj->CanSelect()) {
