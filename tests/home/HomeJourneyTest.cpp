@@ -31,6 +31,8 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
     Do("until UIHomePage");
     driver->Wait(2);
+    // Leaving the fourth win offers the no-ads pack, whose page is still to come.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
 
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";
     for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Slot(slot), std::to_string(slot));
