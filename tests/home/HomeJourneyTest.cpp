@@ -50,4 +50,19 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
               tracked.end());
 }
 
+TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
+    // Beyond any length that the level table may grow to.
+    constexpr int kPastTheTable = 999;
+    GiveRecord("PlayerSaveData", {{"level", kPastTheTable}});
+    Start();
+    Do("until UIHomePage");
+    driver->Wait(2);
+    EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
+    EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
+
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && !LevelManager::instance->isPause; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"}));
+}
+
 }  // namespace
