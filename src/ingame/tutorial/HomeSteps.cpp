@@ -81,18 +81,21 @@ void GuideCommondBHStep2::Destroy() {
 }
 
 void GuideCommondBHStep3::OnEnter() {
-    if (!page || !page->FingerCS) return;
-    if (const Ref<Node> build = OnShownPage(UIConfig::UIBuildHomePage, "BuildBtn01")) {
-        Tweens::Move(page->FingerCS->node, build->Position(), kGlideSeconds);
-    }
-    page->ActiveFingerCS(true, kSlowBlink);
+    pointed = false;
+    if (page) page->ActiveFingerCS(true, kSlowBlink);
 }
 
+// The page may still be on its way in when the step begins: the finger goes to its build button once it shows, and
+// only a page that has shown can be left.
 void GuideCommondBHStep3::Update(float /*deltaTime*/) {
-    if (ItemController::instance().GetItemCount(ItemId::Nutsert) <= 0 ||
-        !Pages().IsShowView(UIConfig::UIBuildHomePage)) {
-        IsFinish = true;
+    const bool shown = Pages().IsShowView(UIConfig::UIBuildHomePage);
+    if (shown && !pointed && page && page->FingerCS) {
+        pointed = true;
+        if (const Ref<Node> build = OnShownPage(UIConfig::UIBuildHomePage, "BuildBtn01")) {
+            Tweens::Move(page->FingerCS->node, build->Position(), kGlideSeconds);
+        }
     }
+    if (ItemController::instance().GetItemCount(ItemId::Nutsert) <= 0 || (pointed && !shown)) IsFinish = true;
 }
 
 void GuideCommondBHStep4::Init() { startBtn = OnShownPage(UIConfig::UIHomePage, "HomeStartBtn"); }
