@@ -5,9 +5,12 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/language/LanguageManager.h"
-#include "home/build/HomeLink.h"
+#include "home/build/BuildBProcess.h"
+#include "home/build/HomeBuildBtn.h"
 #include "home/decoration/BuildHomeController.h"
+#include "home/page/UIHomePage.h"
 #include "home/scene/BuildHomeManager.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIBuildHomePage);
 
@@ -59,6 +62,7 @@ void UIBuildHomePage::InitEvent() {
 
 void UIBuildHomePage::InitView() {
     leaving = false;
+    if (!uIHomePage) uIHomePage = Pages().GetUI(UIConfig::UIHomePage).As<UIHomePage>();
     Houses().JumpCurrentProssGroup();
     if (const Ref<BuildHomeManager> scene = Houses().BuildHomeManager()) {
         const Ref<UIBuildHomePage> self = this;
@@ -139,8 +143,10 @@ Task UIBuildHomePage::Leave() {
     if (leaving) co_return;
     leaving = true;
     co_await ClosePageAnim();
-    HomeLink::SlideEdgesIn();
-    HomeLink::RedrawBuildButton();
+    if (uIHomePage) {
+        uIHomePage->Run(uIHomePage->PlayTransitionIn());
+        if (const Ref<HomeBuildBtn> build = uIHomePage->GetHomeBtn<HomeBuildBtn>()) build->UpdateUI();
+    }
     Close();
 }
 
@@ -156,4 +162,9 @@ Task UIBuildHomePage::GoNextOrLastBtn(bool isNext) {
     ChedkBackOrNext();
 }
 
-void UIBuildHomePage::UpdateBubble() const { HomeLink::UpdateBuildBubble(); }
+void UIBuildHomePage::UpdateBubble() const {
+    const Ref<Node> bubble = uIHomePage ? uIHomePage->node->FindByName("BuildProcess") : nullptr;
+    if (const Ref<BuildBProcess> process = bubble ? bubble->Get<BuildBProcess>() : nullptr) {
+        process->UpdateBuildBProcess();
+    }
+}

@@ -7,6 +7,8 @@
 #include "ui/controls/AButton.h"
 #include "ui/pages/UIBase.h"
 
+class UIHomePage;
+
 /// The decoration page over the house scene: while its build button is held it spends nuts tap by tap on the shown
 /// house, celebrates a finished house and pays its reward, lets the player browse the houses when there is nothing to
 /// build, and leaves by itself once the nuts run out.
@@ -66,6 +68,8 @@ private:
     Ref<Node> BuildHomeRewardPage, RewardBaoXiangBg, RewardBaoXiangIcon;
     Ref<Image> progress01;
     Ref<Label> nNumber, TipsTest, titletest, RewardPageText, ContinueText, ComingText;
+    /// The page beneath, whose edges come back and whose bubble follows the house; absent in a bare test.
+    Ref<UIHomePage> uIHomePage;
     Tween barTween, spin;
     bool leaving = false;
 };

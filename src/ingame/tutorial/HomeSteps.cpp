@@ -1,6 +1,8 @@
 // The four steps that lead from the first won level, once the home is open, to building and back to play.
 #include "engine/tween/Tweens.h"
 #include "foundation/inventory/ItemController.h"
+#include "home/build/HomeBuildBtn.h"
+#include "home/page/UIHomePage.h"
 #include "ingame/result/UIGameWinPage3.h"
 #include "ingame/tutorial/GuideController.h"
 #include "ingame/tutorial/GuideSteps.h"
@@ -58,15 +60,15 @@ void GuideCommondBHStep2::OnEnter() {
     if (!page) return;
     page->ActiveFingerCS(true, kQuickBlink);
     page->ActiveMask(true);
-    const Ref<Node> build = OnShownPage(UIConfig::UIHomePage, "HomeBuildBtn");
-    const Ref<AButton> real = build ? build->GetInChildren<AButton>() : nullptr;
-    if (!real) return;
-    fingerRest = build->FindByName("FP");
-    const Ref<AButton> copy = page->CopyUIObject<AButton>(real->node);
-    copy->onClick.Add(this, [this, copy, real] {
+    const Ref<UIHomePage> home = Pages().IsShowView(UIConfig::UIHomePage) ? Pages().GetUI<UIHomePage>() : nullptr;
+    const Ref<HomeBuildBtn> build = home ? home->GetHomeBtn<HomeBuildBtn>() : nullptr;
+    if (!build || !build->button) return;
+    fingerRest = build->FP;
+    const Ref<AButton> copy = page->CopyUIObject<AButton>(build->button->node);
+    copy->onClick.Add(this, [this, copy, build] {
         if (page) page->ActiveMask(false);
         if (copy) copy->node->Destroy();
-        if (real) real->onClick();
+        if (build) build->InVokeBtn();
         IsFinish = true;
     });
 }
