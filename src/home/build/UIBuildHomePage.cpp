@@ -143,9 +143,14 @@ Task UIBuildHomePage::Leave() {
     if (leaving) co_return;
     leaving = true;
     co_await ClosePageAnim();
-    if (uIHomePage) {
-        uIHomePage->Run(uIHomePage->PlayTransitionIn());
-        if (const Ref<HomeBuildBtn> build = uIHomePage->GetHomeBtn<HomeBuildBtn>()) build->UpdateUI();
+    if (const Ref<UIHomePage> home = uIHomePage) {
+        // The bubble is placed once its group is back where it rests.
+        const Ref<UIBuildHomePage> self = this;
+        home->Run([home, self]() -> Task {
+            co_await home->PlayTransitionIn();
+            if (self) self->UpdateBubble();
+        });
+        if (const Ref<HomeBuildBtn> build = home->GetHomeBtn<HomeBuildBtn>()) build->UpdateUI();
     }
     Close();
 }
