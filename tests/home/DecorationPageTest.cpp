@@ -209,3 +209,52 @@ TEST_F(DecorationPage, TheArrowsBrowseEveryHouseAndQuickTapsKeepEachInOneSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DecorationPage, EveryHouseCanBeBuiltAndThenThePageLeavesWithNutsToSpare) {
+    Open(20000);
+    for (int house = 1; house <= 5; ++house) {
+        SCOPED_TRACE(house);
+        ASSERT_EQ(Shown(), house);
+        driver->Press(Canvas::ScreenRect(*FindShown(std::string(kPage) + "/BuildBtn/BuildBtn01")).Center());
+        ASSERT_TRUE(driver->WaitUntil([] { return Seen("BuildHomeRewardPage"); }, 120)) << "a hold finishes the house";
+        driver->Release();
+        driver->DeliverInput();
+        driver->Wait(1);
+        Tap(std::string(kPage) + "/BuildHomeRewardPage/RMaskBtn");
+        Do("until UIRewardPage");
+        Tap("UIRewardPage/Panel/Btn");
+        driver->Wait(1);
+    }
+    EXPECT_TRUE(houses.IsUpgradeAll());
+    EXPECT_EQ(Shown(), 5) << "after the last house the carousel stays";
+    EXPECT_GT(Nuts(), 0);
+    EXPECT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(kPage); }, 3)) << "nothing is left to build";
+    Reopen();
+    EXPECT_TRUE(Seen("ComingBtn"));
+}
+
+TEST_F(DecorationPage, ARestartShowsTheHousesAsTheyWereLeft) {
+    const std::filesystem::path seen = Scratch() / "before.json";
+    Session([&] {
+        Open(60);
+        Hold("BuildBtn/BuildBtn01", 1.5);
+        WriteFile(seen, WriteJson(Saved<BuildHomeData>().ToJson()));
+        Kill();
+    });
+    Session([&] {
+        Start();
+        Reopen();
+        EXPECT_EQ(Saved<BuildHomeData>().ToJson(), ParseJson(ReadFile(seen)));
+        const BuildHomeDataProess& cottage = Saved<BuildHomeData>()._buildHomeDataProesses.front();
+        EXPECT_GT(cottage.BuildId + cottage.CostMoney, 0) << "something was built before the restart";
+        EXPECT_EQ(TextOf(std::string(kPage) + "/progressbg/nNumber"), std::to_string(Nuts()));
+        const Ref<BuildHomeItem> shown = houses.currentHomeItem();
+        for (int step = 1; step <= cottage.BuildId; ++step) EXPECT_TRUE(shown->AreaOf(step)->node->IsActive()) << step;
+        EXPECT_TRUE(shown->AreaOf(cottage.BuildId + 1)->IsOnShow) << "the step being paid shows";
+        EXPECT_FALSE(shown->AreaOf(cottage.BuildId + 2)->node->IsActive());
+    });
+}
+
+}  // namespace
