@@ -1,4 +1,6 @@
+#include "foundation/events/PubSubManager.h"
 #include "foundation/inventory/ItemController.h"
+#include "gameplay/progress/LevelEnums.h"
 #include "home/decoration/BuildHomeController.h"
 #include "support/Gallery.h"
 
@@ -25,6 +27,27 @@ TEST_P(Gallery, TheDecorationPage) {
     Pages().GetUI(UIConfig::UIBuildHomePage)->node->FindByName("BuildHomeRewardPage")->SetActive(true);
     driver->Wait(0.4);
     Shoot("UIBuildHomePage-Finished");
+}
+
+/// The home page with its build button and the bubble over the house's next step, then locked for a new player.
+TEST_P(Gallery, TheHomeBuildButton) {
+    GiveRecord("PlayerSaveData", {{"level", 40}, {"itemDic", {{"6", 12}}}});
+    GiveRecord("BuildHomeData", {{"_buildHomeDataProesses", Json::array({{{"Group", 1}, {"BuildId", 3}}})}});
+    Start();
+    Pages().PushView(UIConfig::UIHomePage);
+    Do("until UIHomePage");
+    driver->Wait(1.5);
+    Shoot("UIHomePage-Build");
+}
+
+TEST_P(Gallery, TheHomeBuildButtonLocked) {
+    GiveRecord("PlayerSaveData", {{"level", 3}});
+    Start();
+    Do("until UIGamePage");
+    Bus().Publish(EventId_Game_LevelExit, LevelExitType::None);
+    Do("until UIHomePage");
+    driver->Wait(1.5);
+    Shoot("UIHomePage-BuildLocked");
 }
 
 }  // namespace
