@@ -24,6 +24,12 @@ TEST_P(Gallery, TheDecorationPage) {
     driver->Wait(0.6);
     Shoot("UIBuildHomePage-NoNuts");
 
+    Tap("UIBuildHomePage/NextBtn");
+    driver->Wait(0.8);
+    Shoot("UIBuildHomePage-NextHouse");
+    Tap("UIBuildHomePage/LastBtn");
+    driver->Wait(0.8);
+
     Pages().GetUI(UIConfig::UIBuildHomePage)->node->FindByName("BuildHomeRewardPage")->SetActive(true);
     driver->Wait(0.4);
     Shoot("UIBuildHomePage-Finished");
