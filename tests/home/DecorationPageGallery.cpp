@@ -10,17 +10,18 @@ namespace {
 TEST_P(Gallery, TheDecorationPage) {
     GiveRecord("PlayerSaveData", {{"level", 40}, {"itemDic", {{"6", 120}}}});
     Start();
-    BuildHomeController& houses = BuildHomeController::instance();
-    houses.ShowHome();
-    ASSERT_TRUE(driver->WaitUntil([&] { return houses.LoadFinish(); }));
-    Pages().PushView(UIConfig::UIBuildHomePage);
+    Do("until UIHomePage");
+    driver->Wait(1);
+    Tap("UIHomePage/Bottm/HomeBuildBtn");
     Do("until UIBuildHomePage");
     driver->Wait(0.6);
     Shoot("UIBuildHomePage");
 
-    Pages().CloseView(UIConfig::UIBuildHomePage);
+    Tap("UIBuildHomePage/BackBtn");
     ItemController::instance().UseItem(ItemId::Nutsert, 120);
-    Pages().PushView(UIConfig::UIBuildHomePage);
+    driver->Wait(1);
+    Tap("UIHomePage/Bottm/HomeBuildBtn");
+    Do("until UIBuildHomePage");
     driver->Wait(0.6);
     Shoot("UIBuildHomePage-NoNuts");
 
