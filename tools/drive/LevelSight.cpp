@@ -5,9 +5,10 @@
 
 namespace {
 
-/// Drags that turn the model between two looks: a tenth of the screen, then a wider sweep upwards.
-constexpr int kTurnsAround = 20, kTurnsUp = 6;
-constexpr float kTurnStep = 75;
+/// The look round the model: a circle of drags across, then the same circle tilted down to see the top, and tilted up
+/// to see the bottom. A drag of one unit turns the model by about 0.13 degrees.
+constexpr int kTurnsInACircle = 12, kCircles = 3;
+constexpr float kAcross = 225, kTilt = 300;
 constexpr double kSettleSeconds = 0.1;
 
 }  // namespace
@@ -30,10 +31,15 @@ bool LevelSight::CanHit(const Ref<NailObj>& nail) {
 }
 
 bool LevelSight::Turn(Driver& driver, int turn) {
-    if (turn >= kTurnsAround + kTurnsUp) return false;
+    constexpr int kTurnsInALook = kCircles * (kTurnsInACircle + 1);
+    if (turn < 0 || turn >= kTurnsInALook) return false;
+    const int circle = turn / (kTurnsInACircle + 1), step = turn % (kTurnsInACircle + 1);
+    // The first circle starts where the model stands; each later one begins with a tilt, down and then back past it.
+    Vec2 move(kAcross, 0);
+    if (step == kTurnsInACircle) move = Vec2(0, circle == 0 ? -kTilt : 2 * kTilt);
+    if (step == kTurnsInACircle && circle == kCircles - 1) move = Vec2(0, -kTilt);
     const Vec2 centre = Screen::Size() * Vec2(0.5f, 0.4f);
-    const Vec2 step = turn < kTurnsAround ? Vec2(kTurnStep, 0) : Vec2(0, kTurnStep);
-    driver.Drag(centre - step * 0.5f, centre + step * 0.5f);
+    driver.Drag(centre - move * 0.5f, centre + move * 0.5f);
     driver.Wait(kSettleSeconds);
     return true;
 }

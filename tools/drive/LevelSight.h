@@ -13,7 +13,7 @@ LevelManager& Level();
 Vec2 HeadOnScreen(const NailObj& nail);
 /// The head is on the screen, and a tap there would hit this screw rather than something in front of it.
 bool CanHit(const Ref<NailObj>& nail);
-/// One drag of a series that looks round the model: first across, then upwards. False once the series is over.
+/// One drag of a series that looks all round the model, ending where it began. False once the series is over.
 bool Turn(Driver& driver, int turn);
 
 }  // namespace LevelSight
