@@ -20,7 +20,11 @@ int LevelCount() {
 class EveryLevel : public InGameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, TheBotFinishesIt) {
-    Play(GetParam());
+    // A fresh save opens on the first level; the driver then loads the one to play, as the level gallery does.
+    Start();
+    Do("until UIGamePage");
+    Do(fmt::format("level {}", GetParam()));
+    driver->Wait(kIntroSeconds);
     for (int revives = 0;; ++revives) {
         const std::string result = Do("play")["result"];
         if (result == "win") break;

@@ -17,6 +17,8 @@ constexpr double kLandSeconds = 5, kStepSeconds = 0.3;
 constexpr double kVerdictSeconds = 5;
 /// Taps and turns at most, so that a level that never ends still answers.
 constexpr int kMostSteps = 2500;
+/// Looks all round the model with nothing to tap, after which a player would call the level stuck.
+constexpr int kLooks = 2;
 
 enum class Outcome { Playing, Win, Full };
 
@@ -26,31 +28,35 @@ Outcome Judge() {
     return Outcome::Playing;
 }
 
+/// A screw that shows, and where to tap it.
+struct Sighted {
+    Ref<NailObj> nail;
+    Vec2 at;
+};
+
 /// The screws that show and are not iced or shut, which a tap may take out.
-std::vector<Ref<NailObj>> InSight(const std::set<NailObj*>& refused) {
-    std::vector<Ref<NailObj>> seen;
+std::vector<Sighted> InSight(const std::set<NailObj*>& refused) {
+    std::vector<Sighted> seen;
     for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
-        if (nail && nail->State() == NailObjState::None && nail->CanSelect() && !refused.contains(nail.Get()) &&
-            CanHit(nail)) {
-            seen.push_back(nail);
-        }
+        if (!nail || nail->State() != NailObjState::None || !nail->CanSelect() || refused.contains(nail.Get())) continue;
+        if (const std::optional<Vec2> at = WhereToTap(nail)) seen.push_back({nail, *at});
     }
     return seen;
 }
 
 /// A box of the screw's colour has room: the screw goes straight in.
-bool Boxes(const Ref<NailObj>& nail) { return Level().HasBoxFor(*nail); }
+bool Boxes(const Sighted& seen) { return Level().HasBoxFor(*seen.nail); }
 
 /// When no box takes any screw that shows: one of the colour that the bar holds most of, so that the box of that colour
 /// clears the most when it comes, and among equals of the colour that shows most.
-Ref<NailObj> ForTheBar(const std::vector<Ref<NailObj>>& seen) {
+const Sighted& ForTheBar(const std::vector<Sighted>& seen) {
     std::map<MatchColorType, int> inBar, shown;
     for (const Ref<NailObj>& nail : Level().spareObj->NailObjs()) {
         if (nail) ++inBar[nail->ColorType];
     }
-    for (const Ref<NailObj>& nail : seen) ++shown[nail->ColorType];
-    return *std::ranges::max_element(seen, {}, [&](const Ref<NailObj>& nail) {
-        return std::pair(inBar[nail->ColorType], shown[nail->ColorType]);
+    for (const Sighted& one : seen) ++shown[one.nail->ColorType];
+    return *std::ranges::max_element(seen, {}, [&](const Sighted& one) {
+        return std::pair(inBar[one.nail->ColorType], shown[one.nail->ColorType]);
     });
 }
 
@@ -69,8 +75,14 @@ bool ReadTheScrewStory(Driver& driver) {
 Json Play(Driver& driver, Arguments& arguments) {
     const bool random = arguments.Rest() == "random";
     Level();
-    std::set<NailObj*> refused;  ///< tapped without coming out, since the last screw that did
-    int turn = 0;
+    std::set<NailObj*> refused;  ///< tapped without coming out, since the model last turned
+    int turn = 0;                ///< drags of the look round, since the last screw came out
+    const auto look = [&] {
+        if (turn >= kLooks * TurnsInALook()) return false;
+        Turn(driver, turn++);
+        refused.clear();
+        return true;
+    };
     for (int step = 0; step < kMostSteps; ++step) {
         driver.WaitUntil([] { return !LevelManager::IsNailMoving() && Level().IsAtRest(); }, kLandSeconds);
         driver.Wait(kStepSeconds);
@@ -79,28 +91,28 @@ Json Play(Driver& driver, Arguments& arguments) {
         }
         if (!LevelManager::instance || Level().isComplete) break;
         if (ReadTheScrewStory(driver)) continue;
-        const std::vector<Ref<NailObj>> seen = InSight(refused);
-        std::vector<Ref<NailObj>> boxed;
+        const std::vector<Sighted> seen = InSight(refused);
+        std::vector<Sighted> boxed;
         std::ranges::copy_if(seen, std::back_inserter(boxed), Boxes);
-        Ref<NailObj> nail;
+        std::optional<Sighted> chosen;
         if (random) {
             // With the bar full only a screw that a box takes still comes out.
-            const std::vector<Ref<NailObj>>& choices = Level().spareObj->IsFull() ? boxed : seen;
-            if (!choices.empty()) nail = choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
+            const std::vector<Sighted>& choices = Level().spareObj->IsFull() ? boxed : seen;
+            if (!choices.empty()) chosen = choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
         } else if (!boxed.empty()) {
-            nail = boxed.front();
-        } else if (Turn(driver, turn)) {
+            chosen = boxed.front();
+        } else if (turn < TurnsInALook() && look()) {
             // A careful player looks all round the model for a screw that a box takes before using the bar.
-            ++turn;
             continue;
         } else if (!Level().spareObj->IsFull() && !seen.empty()) {
-            nail = ForTheBar(seen);
+            chosen = ForTheBar(seen);
         }
-        if (!nail) {
-            if (Level().spareObj->IsFull() || !Turn(driver, turn++)) break;
+        if (!chosen) {
+            if (Level().spareObj->IsFull() || !look()) break;
             continue;
         }
-        driver.Click(HeadOnScreen(*nail));
+        const Ref<NailObj> nail = chosen->nail;
+        driver.Click(chosen->at);
         if (driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, kStepSeconds)) {
             refused.clear();
             turn = 0;

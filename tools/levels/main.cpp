@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "drive/Driver.h"
 #include "engine/core/Json.h"
 #include "levels/LevelTable.h"
@@ -110,10 +112,12 @@ int main(int count, char** arguments) {
                 }
             }
         }
+        // The count of runs done goes over itself on a terminal, and is left out of a log.
+        const bool terminal = isatty(STDERR_FILENO) != 0;
         const std::vector<std::string> answers = Processes::RunAll(jobs, settings.jobs, [&](size_t finished) {
-            fmt::print(stderr, "\r{} of {} runs", finished, jobs.size());
+            if (terminal) fmt::print(stderr, "\r{} of {} runs", finished, jobs.size());
         });
-        fmt::print(stderr, "\n");
+        if (terminal) fmt::print(stderr, "\n");
         for (size_t i = 0; i < runs.size(); ++i) LevelTable::Count(tallies[runs[i].tally], runs[i].player, answers[i]);
 
         fmt::print("{}", LevelTable::Print(tallies));
