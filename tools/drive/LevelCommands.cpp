@@ -13,8 +13,8 @@ using Arguments = Driver::Arguments;
 
 constexpr double kLoadSeconds = 10, kLandSeconds = 5;
 
-using LevelSight::WhereToTap;
 using LevelSight::Level;
+using LevelSight::WhereToTap;
 
 Json Describe() {
     LevelManager& level = Level();

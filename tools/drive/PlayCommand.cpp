@@ -38,7 +38,8 @@ struct Sighted {
 std::vector<Sighted> InSight(const std::set<NailObj*>& refused) {
     std::vector<Sighted> seen;
     for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
-        if (!nail || nail->State() != NailObjState::None || !nail->CanSelect() || refused.contains(nail.Get())) continue;
+        if (!nail || nail->State() != NailObjState::None || !nail->CanSelect() || refused.contains(nail.Get()))
+            continue;
         if (const std::optional<Vec2> at = WhereToTap(nail)) seen.push_back({nail, *at});
     }
     return seen;
@@ -98,7 +99,8 @@ Json Play(Driver& driver, Arguments& arguments) {
         if (random) {
             // With the bar full only a screw that a box takes still comes out.
             const std::vector<Sighted>& choices = Level().spareObj->IsFull() ? boxed : seen;
-            if (!choices.empty()) chosen = choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
+            if (!choices.empty())
+                chosen = choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
         } else if (!boxed.empty()) {
             chosen = boxed.front();
         } else if (turn < TurnsInALook() && look()) {

@@ -20,9 +20,9 @@ void Require(bool done, const char* what) {
 /// Boots the game on a fresh save, which starts with the first level.
 std::unique_ptr<Driver> Boot(const Options& options) {
     auto driver = std::make_unique<Driver>(options);
-    Require(driver->WaitUntil([] { return GameManager::instance && GameManager::instance->HasStarted(); },
-                              kStartSeconds),
-            "the game did not start");
+    Require(
+        driver->WaitUntil([] { return GameManager::instance && GameManager::instance->HasStarted(); }, kStartSeconds),
+        "the game did not start");
     return driver;
 }
 

@@ -21,9 +21,12 @@ std::string Percent(double share) { return fmt::format("{:.0f}%", share * 100); 
 void LevelTable::Count(Tally& tally, LevelRun::Player player, const std::string& answer) {
     const bool bot = player == LevelRun::Player::Bot;
     if (bot) ++tally.runs;
-    if (answer == "win") ++(bot ? tally.botWins : tally.randomWins);
-    else if (answer == "stuck") ++tally.stuck;
-    else if (answer != "full") tally.errors.push_back(answer);
+    if (answer == "win")
+        ++(bot ? tally.botWins : tally.randomWins);
+    else if (answer == "stuck")
+        ++tally.stuck;
+    else if (answer != "full")
+        tally.errors.push_back(answer);
 }
 
 std::vector<std::string> LevelTable::Faults(const Tally& tally) {
@@ -32,7 +35,8 @@ std::vector<std::string> LevelTable::Faults(const Tally& tally) {
     const std::string title = fmt::format("level {} ({})", level.id, level.name);
     const double bot = Share(tally.botWins, tally.runs), random = Share(tally.randomWins, tally.runs);
     if (level.id <= kTeachingLevels) {
-        if (tally.botWins < tally.runs) faults.push_back(fmt::format("{}: the bot won {}, not always", title, Percent(bot)));
+        if (tally.botWins < tally.runs)
+            faults.push_back(fmt::format("{}: the bot won {}, not always", title, Percent(bot)));
     } else if (level.hard) {
         if (bot < kHardLeast || bot > kHardMost) {
             faults.push_back(fmt::format("{}: the bot won {}, outside {} to {} for a hard level", title, Percent(bot),
@@ -45,7 +49,10 @@ std::vector<std::string> LevelTable::Faults(const Tally& tally) {
     if (level.id >= kFirstGuardedLevel && random > kRandomMost) {
         faults.push_back(fmt::format("{}: random taps won {}, over {}", title, Percent(random), Percent(kRandomMost)));
     }
-    if (tally.stuck > 0) faults.push_back(fmt::format("{}: {} runs were stuck with screws left", title, tally.stuck));
+    if (tally.stuck > 0) {
+        faults.push_back(
+            fmt::format("{}: {} of {} runs were stuck with screws left", title, tally.stuck, 2 * tally.runs));
+    }
     for (const std::string& error : tally.errors) faults.push_back(fmt::format("{}: a run failed: {}", title, error));
     return faults;
 }
@@ -55,10 +62,10 @@ std::string LevelTable::Print(const std::vector<Tally>& tallies) {
                                     "screws", "colours", "bot", "random", "stuck");
     for (const Tally& tally : tallies) {
         const LevelRun::Level& level = tally.level;
-        table += fmt::format("{:>5}  {:<14} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}{}\n", level.id, level.name,
-                             level.hard ? "yes" : "", level.screws, level.colours,
-                             Percent(Share(tally.botWins, tally.runs)), Percent(Share(tally.randomWins, tally.runs)),
-                             tally.stuck, Faults(tally).empty() ? "" : "  <");
+        table +=
+            fmt::format("{:>5}  {:<14} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}{}\n", level.id, level.name,
+                        level.hard ? "yes" : "", level.screws, level.colours, Percent(Share(tally.botWins, tally.runs)),
+                        Percent(Share(tally.randomWins, tally.runs)), tally.stuck, Faults(tally).empty() ? "" : "  <");
     }
     return table;
 }

@@ -11,10 +11,10 @@ namespace LevelTable {
 /// The runs of one level.
 struct Tally {
     LevelRun::Level level;
-    int runs = 0;                      ///< for each player
+    int runs = 0;  ///< for each player
     int botWins = 0, randomWins = 0;
-    int stuck = 0;                     ///< runs of either player that ended with screws left and nothing to tap
-    std::vector<std::string> errors;   ///< runs that did not come to an end at all
+    int stuck = 0;                    ///< runs of either player that ended with screws left and nothing to tap
+    std::vector<std::string> errors;  ///< runs that did not come to an end at all
 };
 
 /// Counts one run's answer.

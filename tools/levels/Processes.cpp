@@ -40,7 +40,8 @@ struct Running {
 std::string ReadAnswer(int answers, int status) {
     std::string answer;
     char buffer[kLongestAnswer];
-    for (ssize_t read; (read = ::read(answers, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(read));
+    for (ssize_t read; (read = ::read(answers, buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(read));
     close(answers);
     if (!answer.empty()) return answer;
     if (WIFSIGNALED(status)) return "error: ended by signal " + std::to_string(WTERMSIG(status));

@@ -60,18 +60,18 @@ std::string OnAFreshSave(const Settings& settings, int seed, const std::function
 }
 
 std::vector<LevelRun::Level> Survey(const Settings& settings) {
-    const std::string answer = Processes::RunAll({[&] {
-                                                     return OnAFreshSave(settings, 1, [](const Options& options) {
-                                                         Json rows = Json::array();
-                                                         for (const LevelRun::Level& level : LevelRun::Survey(options)) {
-                                                             rows.push_back({level.id, level.name, level.hard,
-                                                                             level.screws, level.colours});
-                                                         }
-                                                         return rows.dump();
-                                                     });
-                                                 }},
-                                                 1)
-                                 .at(0);
+    const std::string answer =
+        Processes::RunAll({[&] {
+                              return OnAFreshSave(settings, 1, [](const Options& options) {
+                                  Json rows = Json::array();
+                                  for (const LevelRun::Level& level : LevelRun::Survey(options)) {
+                                      rows.push_back({level.id, level.name, level.hard, level.screws, level.colours});
+                                  }
+                                  return rows.dump();
+                              });
+                          }},
+                          1)
+            .at(0);
     if (answer.starts_with("error")) throw std::runtime_error(answer);
     std::vector<LevelRun::Level> levels;
     for (const Json& row : Json::parse(answer)) {
@@ -122,7 +122,8 @@ int main(int count, char** arguments) {
 
         fmt::print("{}", LevelTable::Print(tallies));
         std::vector<std::string> faults;
-        for (const LevelTable::Tally& tally : tallies) std::ranges::move(LevelTable::Faults(tally), std::back_inserter(faults));
+        for (const LevelTable::Tally& tally : tallies)
+            std::ranges::move(LevelTable::Faults(tally), std::back_inserter(faults));
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         fmt::print("{} runs on {} seeds in {:.0f} s, {} at once.\n", runs.size(), settings.seeds, spent.count(),
                    settings.jobs);
