@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <unistd.h>
 
@@ -52,11 +53,12 @@ Settings ReadArguments(int count, char** arguments) {
 std::string OnAFreshSave(const Settings& settings, int seed, const std::function<std::string(const Options&)>& run) {
     std::string folder = (fs::temp_directory_path() / "unfasten-levels-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make a save folder");
+    // The folder goes however the run ends.
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> remover(
+        &folder, [](const std::string* made) { fs::remove_all(*made); });
     std::vector<std::string> arguments = settings.gameOptions;
     arguments.insert(arguments.end(), {"--save-dir", folder, "--seed", std::to_string(seed)});
-    const std::string answer = run(Options::Parse(arguments, Driver::kExtraOptions));
-    fs::remove_all(folder);
-    return answer;
+    return run(Options::Parse(arguments, Driver::kExtraOptions));
 }
 
 std::vector<LevelRun::Level> Survey(const Settings& settings) {
