@@ -49,6 +49,11 @@ TEST_F(BuildButton, ItsDotFollowsTheNutsAndATapSlidesTheHomeAwayForTheHouses) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIBuildHomePage)) << "the edges slide away first";
     Do("until UIBuildHomePage");
     EXPECT_NE(FindShown("UIHomePage/Bottm")->AnchoredPosition().y, 0);
+
+    Do("back");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIBuildHomePage); }, 2));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindShown("UIHomePage/Bottm")->AnchoredPosition().y == 0; }, 2))
+        << "the back key leaves as the page's own button does, and the home slides back";
 }
 
 }  // namespace

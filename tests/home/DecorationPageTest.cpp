@@ -6,6 +6,7 @@
 #include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/settings/GlobalConfig.h"
+#include "home/build/UIBuildHomePage.h"
 #include "home/decoration/BuildHomeController.h"
 #include "home/scene/BuildHomeManager.h"
 #include "support/GameTest.h"
@@ -255,6 +256,27 @@ TEST_F(DecorationPage, ARestartShowsTheHousesAsTheyWereLeft) {
         EXPECT_TRUE(shown->AreaOf(cottage.BuildId + 1)->IsOnShow) << "the step being paid shows";
         EXPECT_FALSE(shown->AreaOf(cottage.BuildId + 2)->node->IsActive());
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DecorationPage, TheDebugTapFinishesAHouseAtOnceAndMarksItsRewardWithoutGrantingIt) {
+    Open(1000, Json::array({{{"Group", 1}, {"BuildId", LastStep(1) - 1}}}));
+    GlobalConfig::BuildHomePrescent = 100;
+    const ItemId item = static_cast<ItemId>(houses.GetRewardCfgByGroup(1)->rewardsID[0]);
+    const int before = ItemController::instance().GetItemCount(item);
+    Pages().GetUI<UIBuildHomePage>()->GMOnclickBuildBtn();
+    driver->Wait(0.05);
+    EXPECT_TRUE(Seen("BuildHomeRewardPage"));
+    driver->Wait(0.2);
+    EXPECT_FALSE(Seen("BuildHomeRewardPage")) << "the panel closes itself";
+    EXPECT_EQ(Saved<BuildHomeData>()._buildHomeDataProesses[0].isGetReward, 1);
+    EXPECT_EQ(ItemController::instance().GetItemCount(item), before);
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
+    driver->Wait(0.6);
+    EXPECT_EQ(Shown(), 2);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ private:
     void OnclickBuildBtn();
     Task CostCoinCallBack(bool canUpgrade, bool ismax, int buildId, bool isCostSucess);
     Task GMCostCoinCallBack(bool canUpgrade, bool ismax, int buildId, bool isCostSucess);
+    /// What follows a tap that spent nuts: the bar, and a built step or house celebrated; `quick` for the debug panel.
+    Task AfterPayment(bool canUpgrade, bool ismax, bool quick);
     /// The end of a tap's sequence: with nothing left to spend or build, the page leaves a moment later.
     Task LeaveWhenSpent();
     /// Nothing may be spent: no nuts, everything built, or a celebration running.

@@ -40,40 +40,33 @@ void UIBuildHomePage::GMOnclickBuildBtn() {
     });
 }
 
-// The house that pays is the one this tap finished, whatever the carousel shows by the time its reward comes.
 Task UIBuildHomePage::CostCoinCallBack(bool canUpgrade, bool ismax, int /*buildId*/, bool isCostSucess) {
-    if (!isCostSucess) co_return;
-    const int finished = ShownGroup();
-    UpdateBuildBtnProcess();
-    UpdateBubble();
-    if (canUpgrade) {
-        isOnRewardAnim = true;
-        if (ismax) {
-            Bus().Publish(EventId_PlayAudio, std::string("BuildComplete"));
-            co_await buildSucceeAnim(finished);
-            co_await showReward(finished);
-            Run(GoNextOrLastBtn(true));
-        }
-        co_await Seconds(kStepPauseSeconds);
-        isOnRewardAnim = false;
-    }
-    co_await LeaveWhenSpent();
+    if (isCostSucess) co_await AfterPayment(canUpgrade, ismax, false);
 }
 
 Task UIBuildHomePage::GMCostCoinCallBack(bool canUpgrade, bool ismax, int /*buildId*/, bool isCostSucess) {
-    if (!isCostSucess) co_return;
+    if (isCostSucess) co_await AfterPayment(canUpgrade, ismax, true);
+}
+
+// The house that pays is the one this tap finished, whatever the carousel shows by the time its reward comes. The
+// debug panel's taps skip the sound and cut every wait short.
+Task UIBuildHomePage::AfterPayment(bool canUpgrade, bool ismax, bool quick) {
     const int finished = ShownGroup();
     UpdateBuildBtnProcess();
     UpdateBubble();
     if (canUpgrade) {
         isOnRewardAnim = true;
-        if (ismax) {
+        if (ismax && quick) {
             co_await GMbuildSucceeAnim(finished);
             co_await PhysicsStep();
             GMshowReward(finished);
-            Run(GoNextOrLastBtn(true));
+        } else if (ismax) {
+            Bus().Publish(EventId_PlayAudio, std::string("BuildComplete"));
+            co_await buildSucceeAnim(finished);
+            co_await showReward(finished);
         }
-        co_await PhysicsStep();
+        if (ismax) Run(GoNextOrLastBtn(true));
+        co_await (quick ? PhysicsStep() : Seconds(kStepPauseSeconds));
         isOnRewardAnim = false;
     }
     co_await LeaveWhenSpent();
