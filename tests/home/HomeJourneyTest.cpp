@@ -29,6 +29,9 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     WinTheLevel();
     // The tutorial lays its own copy of the way home over the win page.
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
+    // Leaving level 4 is the first leave that offers the no-ads pack.
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
     Do("until UIHomePage");
     driver->Wait(2);
 

@@ -11,7 +11,11 @@ constexpr const char* kPackBuy = "UINoAdPackPage/Panel/Buy";
 class NoAds : public PlatformTest {
 protected:
     void WinAndGoOn() {
-        EXPECT_EQ(Do("play")["result"], "win");
+        // The bot may leave a screw that it cannot reach; it is pulled by hand.
+        Do("play");
+        for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
+            Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
+        }
         Do("until UIGameWinPage3");
         Wait(0.6);
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
@@ -24,7 +28,10 @@ protected:
 TEST_F(NoAds, ThePackBoughtBetweenLevelsStopsTheAdverts) {
     GiveRecord("PlayerSaveData", {{"level", 6}});
     Start();
+    Do("until UIHomePage");
+    Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
+    Wait(3.5);
     WinAndGoOn();
     Do("until UINoAdPanel");
     EXPECT_EQ(TextOf("UINoAdPanel/Panel/Return_Btn"), "No, thanks");
@@ -37,20 +44,20 @@ TEST_F(NoAds, ThePackBoughtBetweenLevelsStopsTheAdverts) {
     EXPECT_FALSE(Owned());
 
     Do("host store ok");
-    Calls("showInterstitial");
+    Tracked();
     Tap("UINoAdPanel/Panel/Purchase_Btn");
     Wait(0.5);
     EXPECT_TRUE(Owned());
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UINoAdPanel));
-    EXPECT_TRUE(Calls("showInterstitial").empty());
-    while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
-    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 7; }, 10));
-
     std::vector<Json> scenes;
     for (const auto& [name, properties] : Tracked()) {
         if (name == "Purchase") scenes.push_back(properties["scene"]);
     }
     EXPECT_EQ(scenes, std::vector<Json>{"NoAds_4001"});
+    while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 7; }, 10));
+    EXPECT_TRUE(Calls("showInterstitial").empty());
+
     const SubscribeItem* entry = ShopController::instance().CheckSubscribe(3002);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->endTime - entry->buyDay, 2'592'000'000) << "thirty days, in the store's milliseconds";

@@ -43,4 +43,16 @@ TEST_P(Gallery, TheNoAdsOffers) {
     Shoot("UINoAdPackPage");
 }
 
+// The home page's offers with the piggy bank full: its tag and the time until it empties.
+TEST_P(Gallery, TheOffersAtHome) {
+    GiveRecord("PlayerSaveData", {{"level", 8}});
+    GiveRecord("PiggyBankData", {{"CurProcess", 10}, {"IsFull", true}, {"FullClearTime", 1'700'049'600 + 200'000}});
+    Start();
+    Do("until UIHomePage");
+    Wait(3);
+    Pages().CloseView(UIConfig::UIDepositPage);
+    Wait(0.5);
+    Shoot("UIHomePageOffers");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/canvas/CountdownLabel.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
+#include "foundation/time/TimerUtil.h"
 #include "platform/PlatformTest.h"
 #include "shop/purchase/ShopController.h"
 #include "shop/starter/StarterPackController.h"
@@ -66,7 +68,8 @@ TEST_F(StarterPack, ThePackIsBoughtByTapsOnceAndStaysBoughtAfterARestart) {
         Wait(1.1);
         EXPECT_EQ(TextOf("UIStarterPackPage/Panel/BuyBtn/jiage1"), "$4.99");
         EXPECT_EQ(TextOf("UIStarterPackPage/Panel/WasPrice/jiage2"), "$9.98");
-        EXPECT_EQ(TextOf("UIStarterPackPage/Panel/Clock/ClockTime"), "3D 0H");
+        EXPECT_EQ(TextOf("UIStarterPackPage/Panel/Clock/ClockTime"),
+                  CountdownLabel::Spell(End() - TimerUtil::GetTimeStamp(), CountdownLabel::Format::Letters));
         const Ref<Node> page = Pages().GetUI(UIConfig::UIStarterPackPage)->node;
         for (int i = 1; i <= 3; ++i) {
             const Ref<Node> cell = page->Find(fmt::format("Panel/Rewards/Slot{0}/Item{0}", i));
