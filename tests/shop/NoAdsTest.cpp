@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "gameplay/level/loading/LevelStage.h"
-#include "platform/PlatformTest.h"
+#include "platform/analytics/AdjustEventData.h"
+#include "shop/OffersTest.h"
 #include "shop/purchase/ShopController.h"
 #include "ui/controls/AButton.h"
 
@@ -8,16 +9,10 @@ namespace {
 
 constexpr const char* kPackBuy = "UINoAdPackPage/Panel/Buy";
 
-class NoAds : public PlatformTest {
+class NoAds : public OffersTest {
 protected:
     void WinAndGoOn() {
-        // The bot may leave a screw that it cannot reach; it is pulled by hand.
-        Do("play");
-        for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
-            Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
-        }
-        Do("until UIGameWinPage3");
-        Wait(0.6);
+        WinTheLevel();
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
         Wait(0.5);
     }
@@ -54,7 +49,7 @@ TEST_F(NoAds, ThePackBoughtBetweenLevelsStopsTheAdverts) {
         if (name == "Purchase") scenes.push_back(properties["scene"]);
     }
     EXPECT_EQ(scenes, std::vector<Json>{"NoAds_4001"});
-    while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
+    CloseRewards();
     ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 7; }, 10));
     EXPECT_TRUE(Calls("showInterstitial").empty());
 
@@ -82,9 +77,13 @@ TEST_F(NoAds, ThePackPageSellsOnceAndIsBuyableAgainWhenReopened) {
         EXPECT_FALSE(Owned());
 
         Do("host store ok");
+        driver->TakeCalls();
         Tap(kPackBuy);
         Wait(0.1);
         EXPECT_TRUE(Owned());
+        std::vector<Json> tokens;
+        for (const Json& call : Calls("trackAdjustEvent")) tokens.push_back(call[0]);
+        EXPECT_EQ(tokens, (std::vector<Json>{AdjustEventData::purchase_no_ads, AdjustEventData::IAP_INCOME}));
         EXPECT_FALSE(PackBuy()->Get<AButton>()->interactable);
         EXPECT_TRUE(PackBuy()->Get<CanvasGroup>()->grey);
         EXPECT_TRUE(Pages().IsShowView(UIConfig::UINoAdPackPage)) << "the smash plays once more first";

@@ -1,14 +1,14 @@
 #include "engine/canvas/Image.h"
 #include "foundation/inventory/ItemController.h"
 #include "gameplay/progress/LevelController.h"
-#include "platform/PlatformTest.h"
+#include "shop/OffersTest.h"
 #include "shop/deposit/DepositController.h"
 #include "shop/purchase/ShopController.h"
 
 namespace {
 
 /// The offers' buttons on the home page, which a save past the decoration unlock starts on.
-class OffersAtHome : public PlatformTest {
+class OffersAtHome : public OffersTest {
 protected:
     void StartAtHome(int level) {
         // The decoration tutorial is behind the player.
@@ -19,21 +19,12 @@ protected:
     }
     static Ref<Node> Home(const std::string& path) { return Pages().GetUI(UIConfig::UIHomePage)->node->Find(path); }
     static bool Shown(const std::string& path) { return Home(path)->IsActiveInHierarchy(); }
-    void CloseRewards() {
-        while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
-    }
     /// Plays the level to its win by taps, then goes home from the win page past the no-ads offer.
     void WinAndGoHome() {
         Tap("UIHomePage/Bottm/HomeStartBtn");
         Do("until UIGamePage");
         Wait(3.5);
-        // The bot may leave a screw that it cannot reach; it is pulled by hand.
-        Do("play");
-        for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
-            Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
-        }
-        Do("until UIGameWinPage3");
-        Wait(1.5);
+        WinTheLevel();
         Tap("UIGameWinPage3/Panel/Group/BackBtn");
         Do("until UINoAdPanel");
         Tap("UINoAdPanel/Panel/Return_Btn");

@@ -3,7 +3,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/time/TimerUtil.h"
 #include "gameplay/level/loading/LevelStage.h"
-#include "platform/PlatformTest.h"
+#include "shop/OffersTest.h"
 #include "shop/deposit/DepositController.h"
 #include "shop/deposit/UIDepositPage.h"
 #include "shop/purchase/ShopController.h"
@@ -11,12 +11,10 @@
 namespace {
 
 constexpr int64_t kNoon = 1'700'049'600;  // the tests' Wednesday
-constexpr const char* kAccept = "HostSheet/Sheet/Panel/Buttons/Accept";
-constexpr const char* kDecline = "HostSheet/Sheet/Panel/Buttons/Decline";
 constexpr const char* kCollect = "UIDepositPage/Panel/CollectBtn/Purchase_Btn";
 
 /// The piggy bank of the shipped tables: ten coins fill it.
-class PiggyBank : public PlatformTest {
+class PiggyBank : public OffersTest {
 protected:
     static const PiggyBankData& Bank() { return DepositController::instance().data(); }
     static int Held(ItemId item) { return ItemController::instance().GetItemCount(item); }
@@ -35,19 +33,14 @@ protected:
         return Pages().GetUI(UIConfig::UIDepositPage)->node->Get<Image>("Panel/Progesss/ProgesssVal")->fillAmount;
     }
     std::string Count() const { return TextOf("UIDepositPage/Panel/Progesss/val"); }
-    void CloseRewards() {
-        while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
-    }
 };
 
 TEST_F(PiggyBank, AWinFillsItAndItsThreeDaysStartOnlyOnce) {
     GiveRecord("PiggyBankData", {{"CurProcess", 9}});
     Start();
     Do("until UIGamePage");
-    for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
-        Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
-    }
-    Do("until UIGameWinPage3");
+    Wait(3.5);
+    WinTheLevel();
     EXPECT_EQ(Bank().CacheProcess, 1);
     EXPECT_TRUE(Bank().IsFull);
     const int64_t clears = Bank().FullClearTime;

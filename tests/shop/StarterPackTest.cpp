@@ -2,7 +2,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
 #include "foundation/time/TimerUtil.h"
-#include "platform/PlatformTest.h"
+#include "shop/OffersTest.h"
 #include "shop/purchase/ShopController.h"
 #include "shop/starter/StarterPackController.h"
 #include "shop/starter/UIStarterPackPage.h"
@@ -31,7 +31,7 @@ TEST(StarterPackPrice, TwiceThePriceIsSpelledAsTheStoreSpellsIt) {
     for (const auto& c : cases) EXPECT_EQ(UIStarterPackPage::MultiplyPriceBy2(c.price), c.doubled) << c.price;
 }
 
-class StarterPack : public PlatformTest {
+class StarterPack : public OffersTest {
 protected:
     static int64_t End() { return StarterPackController::instance().GetStarterPackStampEnd(); }
     static bool CanBuy() {
@@ -80,13 +80,13 @@ TEST_F(StarterPack, ThePackIsBoughtByTapsOnceAndStaysBoughtAfterARestart) {
 
         Tap("UIStarterPackPage/Panel/BuyBtn");
         Do("until HostSheet");
-        Tap("HostSheet/Sheet/Panel/Buttons/Decline");
+        Tap(kDecline);
         EXPECT_TRUE(Pages().IsShowView(UIConfig::UIStarterPackPage));
         EXPECT_TRUE(CanBuy());
 
         Tap("UIStarterPackPage/Panel/BuyBtn");
         Do("until HostSheet");
-        Tap("HostSheet/Sheet/Panel/Buttons/Accept");
+        Tap(kAccept);
         Do("until UIRewardPage");
         EXPECT_FALSE(Pages().IsShowView(UIConfig::UIStarterPackPage));
         EXPECT_EQ(Held(ItemId::Nutsert), 5000);
