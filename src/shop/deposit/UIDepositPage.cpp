@@ -136,7 +136,8 @@ void UIDepositPage::Close() {
 // Runs inside the grant, before the rewards are handed out; its waits let the reward page come and go.
 Task UIDepositPage::Collect(Game_ShopCfg) {
     DepositController::instance().BreakIt();
-    Close();
+    // A page already closed has told its opener so.
+    if (Pages().IsShowView(UIConfig::UIDepositPage)) Close();
     co_await Seconds(kRewardPageDelay);
     co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
     Bus().Publish(EventID_Home_UpdateBtn);

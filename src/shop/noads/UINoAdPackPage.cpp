@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "foundation/tables/ConfigData.h"
 #include "shop/noads/NoAdsAnimation.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UINoAdPackPage);
 
@@ -35,7 +36,8 @@ Task UINoAdPackPage::OnBought() {
     chuiziSkel->Play(NoAdsAnimation::kSmash, false);
     Bus().Publish(EventID_Home_UpdateBtn);
     co_await Seconds(chuiziSkel->Length(NoAdsAnimation::kSmash));
-    Close();
+    // The player may have closed it meanwhile.
+    if (Pages().IsShowView(UIConfig::UINoAdPackPage)) Close();
 }
 
 void UINoAdPackPage::Close() {
