@@ -37,6 +37,22 @@ TEST_F(EntrySequence, TheFirstVisitAnnouncesEachUnlockOnceAndTheNextOnlyRedraws)
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"}));
 }
 
+TEST_F(EntrySequence, TheRaceInvitesOnceADay) {
+    OpenHomeAt(9);
+    EXPECT_TRUE(AskedFor("UIRaceJoinPage"));
+    Pages().PushView(UIConfig::UIHomePage, LevelExitType::Win);
+    driver->Wait(2);
+    EXPECT_FALSE(AskedFor("UIRaceJoinPage"));
+}
+
+TEST_F(EntrySequence, APlayerInTheRaceIsNeverInvitedEvenWhenTheInvitationIsDue) {
+    constexpr int64_t kEndOfTheTestDay = 1'700'092'800;
+    GiveRecord("RaceSaveData", {{"isJoin", true}, {"isAutoPop", true}, {"lastTimeStamp", kEndOfTheTestDay}});
+    OpenHomeAt(9);
+    EXPECT_FALSE(AskedFor("UIRaceJoinPage"));
+    EXPECT_FALSE(AskedFor("UIRacePage")) << "the race is not decided yet";
+}
+
 TEST_F(EntrySequence, TheStartButtonFollowsTheLanguageAtOnce) {
     OpenHomeAt(8);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Title"), "Level 8");

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
@@ -21,6 +22,8 @@ protected:
 };
 
 TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
+    // A player who has already been shown round the houses; the tutorial's own journey follows them.
+    GiveRecord("PlayerSaveData", {{"guideDic", {{"12", 1}, {"13", 1}, {"14", 1}}}});
     Start();
     for (int level = 1; level <= 3; ++level) {
         WinTheLevel();
@@ -34,8 +37,6 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     Tap("UINoAdPanel/Panel/Return_Btn");
     Do("until UIHomePage");
     driver->Wait(2);
-    // Leaving the fourth win offers the no-ads pack, whose page is still to come.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
 
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";
     for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Slot(slot), std::to_string(slot));
@@ -51,6 +52,33 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     const auto tracked = Tracked();
     EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Start_Button_click", {{"button_type", 1}}}),
               tracked.end());
+}
+
+TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {
+    Start();
+    for (int level = 1; level <= 4; ++level) {
+        WinTheLevel();
+        Tap(level < 4 ? "UIGameWinPage3/Panel/Group/NextBtn" : "UIGuidePage/CopyBtn/BackBtn(Clone)");
+    }
+    // Leaving level 4 is the first leave that offers the no-ads pack.
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
+    Do("until UIHomePage");
+    driver->Wait(2);
+    // The tutorial lays a copy of the build button over its mask; the nuts of four wins go into the first house.
+    Tap("UIGuidePage/CopyBtn/HomeBuildBtn(Clone)");
+    Do("until UIBuildHomePage");
+    driver->Wait(1);
+    driver->Press(Canvas::ScreenRect(*FindShown("UIBuildHomePage/BuildBtn/BuildBtn01")).Center());
+    driver->Wait(8);
+    driver->Release();
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIBuildHomePage); }, 5));
+    driver->Wait(2);
+
+    EXPECT_NE(Do("tree UIGuidePage").dump().find("FingerCS"), std::string::npos) << "the finger points at the start";
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 5; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"})) << "and the tutorial is over";
 }
 
 TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
