@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/saves/ShopRecords.h"
@@ -58,15 +57,14 @@ TEST_F(WinPage, TheInterstitialFollowsTheRemoteIntervalOncePerLevel) {
 }
 
 // With the defaults, leaves up to level 4 go on at once; later the first leave of the run and then every fourth
-// asks for the no-ads offer before the interstitial. The offer page is not built here, so asking for it shows as the
-// failed load of its template, and the leave goes on once it is given up on.
+// offers the no-ads pack before the interstitial, and goes on once the offer is turned down.
 TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     Start();
     UIGameWinPage3 page;
     int goneOn = 0;
     const auto leave = [&] {
         page.Run(page.CheckInterAD([&] { ++goneOn; }));
-        driver->Wait(0.1);
+        driver->Wait(0.5);
     };
     Saved<PlayerSaveData>().level = 4;
     leave();
@@ -74,17 +72,17 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UINoAdPanel) || Pages().IsLoading(UIConfig::UINoAdPanel));
 
     Saved<PlayerSaveData>().level = 6;
-    // The page still to come logs that it cannot open, which is how an offer shows here.
-    int asks = 0;
-    Log::Listen(self.WhileAlive([&](Log::Severity, const std::string& line) {
-        if (line.find("UINoAdPanel") != std::string::npos) ++asks;
-    }));
     std::vector<int> offers;
     for (int i = 0; i < 6; ++i) {
-        const int before = goneOn, asksBefore = asks;
+        const int before = goneOn;
         leave();
-        driver->Wait(6);  // an offer page that never shows is given up on
-        if (goneOn == before + 1 && asks > asksBefore) offers.push_back(i);
+        if (Pages().IsShowView(UIConfig::UINoAdPanel)) {
+            EXPECT_EQ(goneOn, before) << "the leave waits for the offer";
+            offers.push_back(i);
+            Tap("UINoAdPanel/Panel/Return_Btn");
+            driver->Wait(0.5);
+        }
+        EXPECT_EQ(goneOn, before + 1);
     }
     EXPECT_EQ(goneOn, 7);
     EXPECT_EQ(offers, (std::vector<int>{0, 4}));

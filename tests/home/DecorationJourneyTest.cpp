@@ -48,9 +48,10 @@ TEST_F(DecorationJourney, FourLevelsThenTheTutorialBuildsTheFirstStepAndLevelFiv
 
     ASSERT_TRUE(driver->WaitUntil([] { return Guiding(GuideType::BHStep1); }, 5)) << "the win page points home";
     TapCopy("BackBtn");
+    // Leaving level 4 is the first leave that offers the no-ads pack.
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
     Do("until UIHomePage");
-    // Leaving home from level 5 asks for the no-ads offer, whose page is not in this game yet.
-    for (const std::string& error : TakeErrors()) EXPECT_NE(error.find("UINoAdPanel"), std::string::npos) << error;
     ASSERT_TRUE(driver->WaitUntil([] { return Guiding(GuideType::BHStep2); }, 10)) << "the home points at the build";
     TapCopy("HomeBuildBtn");
     Do("until UIBuildHomePage");

@@ -3,9 +3,8 @@
 
 namespace {
 
-/// The buttons that each edge group of the home page will hold once every feature has its entry.
-const std::vector<std::pair<std::string, int>> kEveryButton = {
-    {"LeftTop", 4}, {"LeftBottom", 3}, {"RightTop", 4}, {"RightBottom", 1}};
+/// The buttons still to come in each edge group of the home page, besides those that it holds already.
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 4}, {"LeftBottom", 3}, {"RightTop", 2}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -23,14 +22,13 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     for (const auto& [group, count] : kEveryButton) {
         for (int i = 0; i < count; ++i) {
             const Ref<Node> made = make("{use: home-button, color: $gold, sprite: Kit/star_gold}", page->Find(group));
-            // The shop stands last in its group.
-            if (group == "RightBottom") made->SetSiblingIndex(0);
             added.push_back(made);
         }
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
-    for (const char* shown : {"RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn",
-                              "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
+    for (const char* shown :
+         {"RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn",
+          "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
         added.push_back(page->Find(shown));
     }
     return added;

@@ -32,10 +32,11 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     WinTheLevel();
     // The tutorial lays its own copy of the way home over the win page.
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
+    // Leaving level 4 is the first leave that offers the no-ads pack.
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
     Do("until UIHomePage");
     driver->Wait(2);
-    // Leaving the fourth win offers the no-ads pack, whose page is still to come.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
 
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";
     for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Slot(slot), std::to_string(slot));
@@ -59,9 +60,11 @@ TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {
         WinTheLevel();
         Tap(level < 4 ? "UIGameWinPage3/Panel/Group/NextBtn" : "UIGuidePage/CopyBtn/BackBtn(Clone)");
     }
+    // Leaving level 4 is the first leave that offers the no-ads pack.
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
     Do("until UIHomePage");
     driver->Wait(2);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
     // The tutorial lays a copy of the build button over its mask; the nuts of four wins go into the first house.
     Tap("UIGuidePage/CopyBtn/HomeBuildBtn(Clone)");
     Do("until UIBuildHomePage");

@@ -11,7 +11,10 @@
 #include "home/decoration/BuildHomeController.h"
 #include "home/page/UIHomePage.h"
 #include "ingame/tutorial/GuideController.h"
+#include "shop/deposit/DepositController.h"
+#include "shop/deposit/UIDepositPage.h"
 #include "shop/purchase/ShopController.h"
+#include "ui/badges/RedPointController.h"
 #include "ui/pages/UIManager.h"
 
 namespace {
@@ -84,14 +87,28 @@ Task UIHomePage::ProcedureHomeBtnPass(bool /*isFirstEnteringGame*/, LevelExitTyp
 Task UIHomePage::ProcedureCheckPassBank() { co_await PassController::instance().CheckBankReward(); }
 
 // The visit that first finds the piggy bank unlocked only announces it. On later visits a full bank opens its page
-// by itself once a day, which waits for the piggy bank's page and its rule.
+// by itself, at most once a day, and the sequence goes on when that page closes.
 Task UIHomePage::ProcedurePig() {
+    DepositController& bank = DepositController::instance();
+    const bool full = int64_t{bank.Process()} + bank.CacheProcess() >= DepositController::FullVal();
+    bool due = false;
     if (GameManager::IsSystemUnlock(SystemUnlockType::Pig) &&
         !GameManager::IsSystemUnlockCache(SystemUnlockType::Pig)) {
         GameManager::SetSystemUnlockCache(SystemUnlockType::Pig);
+    } else {
+        due = full && bank.CheckShowTime();
+    }
+    RedPointController::instance().SetPoint(RedPoint::Key::SystemUnlock_Pig, full, 0);
+    if (due) {
+        procedureEnter = true;
+        UIDepositPageVo vo;
+        vo.openTrackEvent = 1;
+        vo.OnClosed = WhileAlive([this] { procedureEnter = false; });
+        Pages().PushView(UIConfig::UIDepositPage, vo);
+        bank.SetShowTime();
+        co_await Until([this] { return !procedureEnter; });
     }
     FerolinLogger::Log(TAG, "ProcedurePig Done...");
-    co_return;
 }
 
 // A player who has joined only sees the standings move; one who has not is invited once a day. The result page
