@@ -37,7 +37,8 @@ protected:
     /// The region's share of the day's total, without the player's wins.
     static int ShareOf(int area) {
         const float rate = static_cast<float>(ConfigData::game_ranking->GetById(area)->rate);
-        return static_cast<int>(std::floor(rate / 10000 * Saved<PlayerSaveData>().dailyRankingData.totalRankingPassNum));
+        return static_cast<int>(
+            std::floor(rate / 10000 * Saved<PlayerSaveData>().dailyRankingData.totalRankingPassNum));
     }
     static bool LooksOwn(const Ref<HomeRankingItem>& cell) {
         return cell->bgs[1]->IsActive() && !cell->bgs[0]->IsActive() && cell->ownerBtn->interactable;

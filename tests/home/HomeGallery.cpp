@@ -22,6 +22,8 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     for (const auto& [group, count] : kEveryButton) {
         for (int i = 0; i < count; ++i) {
             const Ref<Node> made = make("{use: home-button, color: $gold, sprite: Kit/star_gold}", page->Find(group));
+            // The two to come in the lower left stand above the Local button.
+            if (group == "LeftBottom") made->SetSiblingIndex(i);
             added.push_back(made);
         }
     }
