@@ -1,0 +1,51 @@
+#include "gameplay/level/rules/LevelManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// From a fresh save to the home page and back into play, by the player's taps alone.
+class HomeJourney : public GameTest {
+protected:
+    /// The game page's intro lasts a little over 3 s, and the win page's buttons wake after half a second.
+    static constexpr double kIntroSeconds = 3.5, kWinPageSeconds = 1.5;
+
+    void WinTheLevel() {
+        Do("until UIGamePage");
+        driver->Wait(kIntroSeconds);
+        ASSERT_EQ(Do("play")["result"], "win");
+        Do("until UIGameWinPage3");
+        driver->Wait(kWinPageSeconds);
+    }
+
+    std::string Slot(int slot) const { return TextOf(fmt::format("UIHomePage/Bottm/LevelProgress/Texts/T{}", slot)); }
+};
+
+TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
+    Start();
+    for (int level = 1; level <= 3; ++level) {
+        WinTheLevel();
+        Tap("UIGameWinPage3/Panel/Group/NextBtn");
+    }
+    WinTheLevel();
+    // The tutorial lays its own copy of the way home over the win page.
+    Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
+    Do("until UIHomePage");
+    driver->Wait(2);
+
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Slot(slot), std::to_string(slot));
+    EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Title"), "Level 5");
+    EXPECT_TRUE(Do("tree UIHomePage").dump().find("bg/Slot5/highLight") != std::string::npos)
+        << "the highlight stands on the level to play";
+    Tracked();
+
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 5; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"}));
+    EXPECT_EQ(TextOf("UIGamePage/Top/Title/Text"), "Level 5");
+    const auto tracked = Tracked();
+    EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Start_Button_click", {{"button_type", 1}}}),
+              tracked.end());
+}
+
+}  // namespace
