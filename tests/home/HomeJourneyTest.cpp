@@ -24,6 +24,8 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     Start();
     for (int level = 1; level <= 3; ++level) {
         WinTheLevel();
+        // The third win asks once for a rating.
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();

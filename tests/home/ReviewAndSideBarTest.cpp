@@ -37,19 +37,18 @@ TEST_F(Review, OnlyFourOrFiveStarsGoOnToTheStoreAndEachOpenStartsAtFour) {
 
 using SideBar = GameTest;
 
-TEST_F(SideBar, TheHomeButtonHidesItselfWheneverItIsShownAndStopsListening) {
+TEST_F(SideBar, TheHomeButtonHidesItselfWheneverItIsShown) {
+    GiveRecord("PlayerSaveData", {{"level", 6}});
     Start();
-    const Ref<Node> holder = MakeOnCanvas("children: {Btn: {use: home-side-bar-button}}");
-    const Ref<Node> button = holder->Find("Btn");
-    driver->Wait(0.1);
+    Do("until UIHomePage");
+    const Ref<Node> button = Pages().GetUI(UIConfig::UIHomePage)->node->Find("Top/HomeByteLeftBarBtn");
     EXPECT_FALSE(button->IsActive());
     EXPECT_FALSE(button->Find("RedDot")->IsActive());
     button->SetActive(true);
     EXPECT_FALSE(button->IsActive());
-    button->SetActive(true);
-    Bus().Publish(EventId_Byte_LeftBarUpdate);
+    Bus().Publish(EventId_Byte_LeftBarEnter);
     driver->Wait(0.1);
-    EXPECT_FALSE(button->IsActive());
+    EXPECT_FALSE(button->IsActive()) << "even once the game counts as entered from the side bar";
 }
 
 TEST_F(SideBar, ThePageOffersTheGiftOnceTheGameWasEnteredFromTheSideBarAndGrantsItOnce) {

@@ -2,33 +2,41 @@
 
 namespace {
 
-// Each page over the one beneath it, as a player opens them from the settings.
+// Each page over the one beneath it, opened from the home page as a player opens them.
 TEST_P(Gallery, TheSettingsPages) {
-    GiveRecord("PlayerSaveData", {{"uid", "4821"}, {"openSound", false}, {"openRorate", false}});
+    GiveRecord("PlayerSaveData", {{"level", 6}, {"uid", "4821"}, {"openSound", false}, {"openRorate", false}});
     Start();
-    const auto show = [&](const char* page) {
-        Pages().PushView(page);
-        Do(std::string("until ") + page);
+    const auto shoot = [&](const std::string& page, const std::string& name = "") {
+        Do("until " + page);
         driver->Wait(0.8);
-        Shoot(page);
+        Shoot(name.empty() ? page : name);
     };
-    show("UISettingPage");
-    show("UILanguagePage");
-    Pages().CloseView("UILanguagePage");
-    show("UIReviewPage");
+    const std::string panel = "UISettingPage/Panel/";
+    Do("until UIHomePage");
+    Tap("UIHomePage/Top/SettingBtn");
+    shoot("UISettingPage");
+    Tap(panel + "Language");
+    shoot("UILanguagePage");
+    Tap("UILanguagePage/Panel/CloseBtn");
+    Tap(panel + "Review");
+    shoot("UIReviewPage");
     Tap("UIReviewPage/Panel/Image/Star2");
-    Shoot("UIReviewPage2");
-    Pages().CloseView("UIReviewPage");
-    show("UIEditProfilePage");
+    shoot("UIReviewPage", "UIReviewPage2");
+    Tap("UIReviewPage/Panel/CloseBtn");
+    Tap(panel + "Profile/btn_edit");
+    shoot("UIEditProfilePage");
     Tap("UIEditProfilePage/Profile/editName");
     Do("type 小明");
-    driver->Wait(0.2);
-    Shoot("UIEditProfilePage2");
-    Pages().CloseView("UIEditProfilePage");
-    Pages().CloseView("UISettingPage");
-    show("UIIOSSettingPage");
+    shoot("UIEditProfilePage", "UIEditProfilePage2");
+    Tap("UIEditProfilePage/Profile/btn_close");
+    Tap(panel + "CloseBtn");
+
+    // Nothing in the game opens these two yet.
+    Pages().PushView("UIIOSSettingPage");
+    shoot("UIIOSSettingPage");
     Pages().CloseView("UIIOSSettingPage");
-    show("UIByteLeftBarPage");
+    Pages().PushView("UIByteLeftBarPage");
+    shoot("UIByteLeftBarPage");
 }
 
 }  // namespace

@@ -12,12 +12,20 @@ namespace {
 
 constexpr const char* kSettings = "UISettingPage/Panel/";
 constexpr const char* kEdit = "UIEditProfilePage/Profile/";
+constexpr int kPastTheFirstLevels = 6;
 
 /// The settings reached as a player reaches them.
 class PlayerSettings : public GameTest {
 protected:
+    /// A player past the first levels, whom the game greets with the home page.
+    void StartAtHome(Json player = Json::object()) {
+        player["level"] = kPastTheFirstLevels;
+        GiveRecord("PlayerSaveData", player);
+        Start();
+    }
     void OpenSettings() {
-        Pages().PushView(UIConfig::UISettingPage);
+        Do("until UIHomePage");
+        Tap("UIHomePage/Top/SettingBtn");
         Do("until UISettingPage");
         driver->Wait(0.4);
     }
@@ -47,7 +55,7 @@ protected:
 
 TEST_F(PlayerSettings, EachSwitchFlipsItsFlagAndLookAndIsSavedAtOnce) {
     const char* keys[] = {"openMusic", "openSound", "openVibrate", "openRorate"};
-    Start();
+    StartAtHome();
     OpenSettings();
     for (int item = 1; item <= 4; ++item) {
         SCOPED_TRACE(keys[item - 1]);
@@ -70,7 +78,7 @@ TEST_F(PlayerSettings, EachSwitchFlipsItsFlagAndLookAndIsSavedAtOnce) {
 }
 
 TEST_F(PlayerSettings, TheMusicSwitchTellsTheGameWhetherMusicPlays) {
-    Start();
+    StartAtHome();
     std::vector<bool> told;
     Bus().Register(EventId_ChangeBGMState, &self, [&](const Payload& on) { told.push_back(on.As<bool>()); });
     OpenSettings();
@@ -81,7 +89,7 @@ TEST_F(PlayerSettings, TheMusicSwitchTellsTheGameWhetherMusicPlays) {
 
 TEST_F(PlayerSettings, SwitchesNameAndLanguageLastAcrossARestart) {
     Session([&] {
-        Start();
+        StartAtHome();
         LanguageManager::instance->SetLanguageId(LanguageManager::kEnglish);
         OpenSettings();
         Tap(Switch(2));
@@ -108,7 +116,7 @@ TEST_F(PlayerSettings, SwitchesNameAndLanguageLastAcrossARestart) {
 }
 
 TEST_F(PlayerSettings, APickedLanguageReachesOpenAndClosedPagesAndMarksItself) {
-    Start();
+    StartAtHome();
     LanguageManager::instance->SetLanguageId(LanguageManager::kEnglish);
     OpenSettings();
     Tap(std::string(kSettings) + "Review");
@@ -129,8 +137,7 @@ TEST_F(PlayerSettings, APickedLanguageReachesOpenAndClosedPagesAndMarksItself) {
 }
 
 TEST_F(PlayerSettings, ANameKeepsItsAllowedCharactersAndIsCheckedAsTyped) {
-    GiveRecord("PlayerSaveData", {{"uid", "4321"}});
-    Start();
+    StartAtHome({{"uid", "4321"}});
     LanguageManager::instance->SetLanguageId(LanguageManager::kEnglish);
     OpenSettings();
     EXPECT_EQ(TextOf(std::string(kSettings) + "Profile/txt_uname"), "UserID4321");
@@ -157,7 +164,7 @@ TEST_F(PlayerSettings, ANameKeepsItsAllowedCharactersAndIsCheckedAsTyped) {
 }
 
 TEST_F(PlayerSettings, ALongNameIsCutAtTenCharactersNotBytes) {
-    Start();
+    StartAtHome();
     OpenSettings();
     Tap(std::string(kSettings) + "Profile/btn_edit");
     TypeName("螺丝螺丝螺丝螺丝螺丝螺丝");
