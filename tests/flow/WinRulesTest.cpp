@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/saves/ShopRecords.h"
@@ -73,14 +74,18 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UINoAdPanel) || Pages().IsLoading(UIConfig::UINoAdPanel));
 
     Saved<PlayerSaveData>().level = 6;
+    // The page still to come is not counted among the test's errors, so its failed opens are heard here.
+    bool asked = false;
+    Object hearing;
+    Log::Listen(hearing.WhileAlive([&](Log::Severity, const std::string& line) {
+        if (line.find("UINoAdPanel") != std::string::npos) asked = true;
+    }));
     std::vector<int> offers;
     for (int i = 0; i < 6; ++i) {
         const int before = goneOn;
+        asked = false;
         leave();
         driver->Wait(6);  // an offer page that never shows is given up on
-        const std::vector<std::string> errors = TakeErrors();
-        const bool asked = std::ranges::any_of(
-            errors, [](const std::string& e) { return e.find("UINoAdPanel") != std::string::npos; });
         if (goneOn == before + 1 && asked) offers.push_back(i);
     }
     EXPECT_EQ(goneOn, 7);
