@@ -8,15 +8,15 @@ namespace {
 
 bool IsAsciiPunctuationOrSpace(char32_t c) {
     const bool allowed = c == U'-' || c == U'_';
-    const bool symbol = (c >= U' ' && c <= U'/') || (c >= U':' && c <= U'@') || (c >= U'[' && c <= U'`') ||
-                        (c >= U'{' && c <= U'~');
+    const bool symbol =
+        (c >= U' ' && c <= U'/') || (c >= U':' && c <= U'@') || (c >= U'[' && c <= U'`') || (c >= U'{' && c <= U'~');
     return symbol && !allowed;
 }
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= U'\t' && c <= U'\r') || c == U'\u0085' || c == U'\u00A0' || c == U'\u1680' ||
-           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' ||
-           c == U'\u205F' || c == U'\u3000';
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' || c == U'\u205F' ||
+           c == U'\u3000';
 }
 
 // The full-width and typographic marks that Chinese keyboards give.
