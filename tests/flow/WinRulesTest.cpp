@@ -74,19 +74,17 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UINoAdPanel) || Pages().IsLoading(UIConfig::UINoAdPanel));
 
     Saved<PlayerSaveData>().level = 6;
-    // The page still to come is not counted among the test's errors, so its failed opens are heard here.
-    bool asked = false;
-    Object hearing;
-    Log::Listen(hearing.WhileAlive([&](Log::Severity, const std::string& line) {
-        if (line.find("UINoAdPanel") != std::string::npos) asked = true;
+    // The page still to come logs that it cannot open, which is how an offer shows here.
+    int asks = 0;
+    Log::Listen(self.WhileAlive([&](Log::Severity, const std::string& line) {
+        if (line.find("UINoAdPanel") != std::string::npos) ++asks;
     }));
     std::vector<int> offers;
     for (int i = 0; i < 6; ++i) {
-        const int before = goneOn;
-        asked = false;
+        const int before = goneOn, asksBefore = asks;
         leave();
         driver->Wait(6);  // an offer page that never shows is given up on
-        if (goneOn == before + 1 && asked) offers.push_back(i);
+        if (goneOn == before + 1 && asks > asksBefore) offers.push_back(i);
     }
     EXPECT_EQ(goneOn, 7);
     EXPECT_EQ(offers, (std::vector<int>{0, 4}));

@@ -33,6 +33,8 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
     Do("until UIHomePage");
     driver->Wait(2);
+    // Leaving the fourth win offers the no-ads pack, whose page is still to come.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
 
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";
     for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Slot(slot), std::to_string(slot));
@@ -48,6 +50,21 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     const auto tracked = Tracked();
     EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Start_Button_click", {{"button_type", 1}}}),
               tracked.end());
+}
+
+TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
+    // Beyond any length that the level table may grow to.
+    constexpr int kPastTheTable = 999;
+    GiveRecord("PlayerSaveData", {{"level", kPastTheTable}});
+    Start();
+    Do("until UIHomePage");
+    driver->Wait(2);
+    EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
+    EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
+
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && !LevelManager::instance->isPause; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"}));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void UIHomePage::InitEvent() {
 
     InitHomeBtns();
     settingBtn->SetClickCallback([this] { OnSettingBtnClick(); });
+    // The build bubble, BuildProcess with its text ptext, is bound here.
     InitUIComponents({"BuildProcess", "ptext"});
 }
 
@@ -42,6 +43,7 @@ void UIHomePage::InitView() {
         BuildHomeController& home = BuildHomeController::instance();
         home.ShowHome();
         co_await Until([] { return BuildHomeController::instance().LoadFinish(); });
+        // The build bubble redraws here, once the house it measures stands.
         if (GameManager::instance) GameManager::instance->CurrentBGM = AudioConfig::BGM2;
         Bus().Publish(EventId_ChangeBGMState, true);
         // Loaded by now, so this only shows the house.

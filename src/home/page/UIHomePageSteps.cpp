@@ -141,5 +141,6 @@ Task UIHomePage::ProcedureStarterPackShow() {
     co_return;
 }
 
-// The turntable's first free spin, given on the visit that finds it unlocked, comes with the turntable itself.
+// Before the race, the weekly tasks bring their week up to date, and after it the turntable gives its first free
+// spin on the visit that finds it unlocked; both come with those features.
 void UIHomePage::UpdateProcedureData() { RaceController::instance().UpdateData(); }
