@@ -21,6 +21,8 @@ protected:
 };
 
 TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
+    // A player who has already been shown round the houses; the tutorial's own journey follows them.
+    GiveRecord("PlayerSaveData", {{"guideDic", {{"12", 1}, {"13", 1}, {"14", 1}}}});
     Start();
     for (int level = 1; level <= 3; ++level) {
         WinTheLevel();

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "foundation/audio/AudioConfig.h"
 #include "gameplay/startup/GameManager.h"
+#include "home/build/BuildBProcess.h"
 #include "home/decoration/BuildHomeController.h"
 #include "ui/pages/UIManager.h"
 
@@ -50,6 +51,8 @@ void UIHomePage::InitView() {
         home.ShowHome();
         Bus().Publish(EventId_Home_UpdateProgress);
         UpdateHomeBtns();
+        if (const Ref<BuildBProcess> bubble = GetUIComponent<BuildBProcess>("BuildProcess"))
+            bubble->UpdateBuildBProcess();
         UpdateProcedureData();
         Run(ProcedureAll(isFirstEnteringGame, exitType));
         isFirstEnteringGame = false;

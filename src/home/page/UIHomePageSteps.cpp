@@ -7,6 +7,7 @@
 #include "foundation/tables/ConfigData.h"
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
+#include "home/build/HomeBuildBtn.h"
 #include "home/decoration/BuildHomeController.h"
 #include "home/page/UIHomePage.h"
 #include "ingame/tutorial/GuideController.h"
@@ -59,7 +60,7 @@ Task UIHomePage::CheckBuildHomeUnLock() {
     const Ref<HomeBtn> build = BuildBtn();
     if (!GameManager::IsSystemUnlockCache(SystemUnlockType::Build)) {
         BuildHomeController::instance().UnlockBuildSystem();
-        // The build button plays its unlock animation here.
+        if (const Ref<HomeBuildBtn> button = build.As<HomeBuildBtn>()) button->UnlockAnim();
         GameManager::SetSystemUnlockCache(SystemUnlockType::Build);
     }
     // The tutorial points at the build button, so it waits for a page that has one.
