@@ -19,10 +19,13 @@ TEST_F(Review, OnlyFourOrFiveStarsGoOnToTheStoreAndEachOpenStartsAtFour) {
         int tapped;  ///< 0 for none
         bool asksTheStore;
     };
+    GiveRecord("PlayerSaveData", {{"level", 6}});
     Start();
+    Do("until UIHomePage");
+    Tap("UIHomePage/Top/SettingBtn");
     for (const Case& c : {Case{0, true}, Case{3, false}, Case{1, false}, Case{5, true}, Case{4, true}}) {
         SCOPED_TRACE(c.tapped);
-        Pages().PushView(UIConfig::UIReviewPage);
+        Tap("UISettingPage/Panel/Review");
         Do("until UIReviewPage");
         driver->Wait(0.4);
         for (int star = 1; star <= 5; ++star) EXPECT_EQ(Lit(star), star <= 4);
