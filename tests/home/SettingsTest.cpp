@@ -145,8 +145,11 @@ TEST_F(PlayerSettings, ANameKeepsItsAllowedCharactersAndIsCheckedAsTyped) {
     EXPECT_FALSE(CanConfirm()) << "an empty field cannot be confirmed from the start";
 
     TypeName("a");
-    EXPECT_EQ(Tip(), LanguageManager::GetLanguageTxt(8024));
+    EXPECT_EQ(Tip(), "A name needs at least 3 characters.");
     EXPECT_FALSE(CanConfirm());
+    LanguageManager::instance->SetLanguageId(LanguageManager::kSimplifiedChinese);
+    EXPECT_EQ(Tip(), "名字至少需要3个字符。") << "the tip follows the language";
+    LanguageManager::instance->SetLanguageId(LanguageManager::kEnglish);
     Do("erase 1");
     driver->Wait(0.1);
     EXPECT_EQ(Tip(), LanguageManager::GetLanguageTxt(8025));

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(UIEditProfilePage);
 
 namespace {
 
-constexpr int kTipEmpty = 8025, kTipShort = 8024;
+constexpr int kNoTip = 0, kTipEmpty = 8025, kTipShort = 8024;
 constexpr float kPopSeconds = 0.2f;
 
 }  // namespace
@@ -26,16 +26,22 @@ void UIEditProfilePage::InitEvent() {
     editName->onValueChanged.Add(this, [this](const std::string& text) { OneditChange(text); });
 }
 
+void UIEditProfilePage::ShowTip(int id) {
+    tipId = id;
+    LanguageManager::instance->RegisterLabelText(
+        txt_tips, [this] { txt_tips->SetText(tipId == kNoTip ? "" : LanguageManager::GetLanguageTxt(tipId)); });
+}
+
 void UIEditProfilePage::OneditChange(const std::string& text) {
     std::string name = PlayerName::Filter(text);
     const size_t length = PlayerName::Length(name);
     if (length == 0) {
-        txt_tips->SetText(LanguageManager::GetLanguageTxt(kTipEmpty));
+        ShowTip(kTipEmpty);
     } else if (length < PlayerName::kMinLength) {
-        txt_tips->SetText(LanguageManager::GetLanguageTxt(kTipShort));
+        ShowTip(kTipShort);
     } else {
         name = PlayerName::Cut(name, PlayerName::kMaxLength);
-        txt_tips->SetText("");
+        ShowTip(kNoTip);
     }
     editName->SetText(name);
     CheckValid();

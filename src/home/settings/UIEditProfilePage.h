@@ -21,9 +21,13 @@ public:
     void ShowEditView();
 
 private:
+    /// A text id, or 0 for none; it follows the language.
+    void ShowTip(int id);
+
     /// The node that ShowEditView brings up; its child "Panel" pops in.
     Ref<Node> editNode;
     Ref<InputField> editName;
     Ref<AButton> btnConfirm, editClose;
     Ref<Label> txt_tips;
+    int tipId = 0;
 };
