@@ -28,11 +28,9 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
             added.push_back(made);
         }
     }
-    added.push_back(
-        make("{use: raised, color: $gold, anchor: bottom, pos: [-215, 120], size: [240, 140]}", page->Find("Bottm")));
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
-    for (const char* shown :
-         {"RightBottom/HomeShopBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
+    for (const char* shown : {"RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn",
+                              "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
         added.push_back(page->Find(shown));
     }
     return added;

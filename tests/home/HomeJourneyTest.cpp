@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
@@ -52,6 +53,31 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     const auto tracked = Tracked();
     EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Start_Button_click", {{"button_type", 1}}}),
               tracked.end());
+}
+
+TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {
+    Start();
+    for (int level = 1; level <= 4; ++level) {
+        WinTheLevel();
+        Tap(level < 4 ? "UIGameWinPage3/Panel/Group/NextBtn" : "UIGuidePage/CopyBtn/BackBtn(Clone)");
+    }
+    Do("until UIHomePage");
+    driver->Wait(2);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
+    // The tutorial lays a copy of the build button over its mask; the nuts of four wins go into the first house.
+    Tap("UIGuidePage/CopyBtn/HomeBuildBtn(Clone)");
+    Do("until UIBuildHomePage");
+    driver->Wait(1);
+    driver->Press(Canvas::ScreenRect(*FindShown("UIBuildHomePage/BuildBtn/BuildBtn01")).Center());
+    driver->Wait(8);
+    driver->Release();
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIBuildHomePage); }, 5));
+    driver->Wait(2);
+
+    EXPECT_NE(Do("tree UIGuidePage").dump().find("FingerCS"), std::string::npos) << "the finger points at the start";
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::levelCfg && LevelManager::levelCfg->id == 5; }, 10));
+    EXPECT_EQ(Do("pages")["pages"], Json::array({"UIGamePage"})) << "and the tutorial is over";
 }
 
 TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {

@@ -102,8 +102,12 @@ void GuideCommondBHStep3::Update(float /*deltaTime*/) {
 
 void GuideCommondBHStep4::Init() { startBtn = OnShownPage(UIConfig::UIHomePage, "HomeStartBtn"); }
 
+// The finger carries on from the build step, but the overlay hides it whenever it opens for a step, so it is shown
+// again here.
 void GuideCommondBHStep4::OnEnter() {
-    if (page && page->FingerCS && startBtn) Tweens::Move(page->FingerCS->node, startBtn->Position(), kGlideSeconds);
+    if (!page || !page->FingerCS || !startBtn) return;
+    page->ActiveFingerCS(true, kSlowBlink);
+    Tweens::Move(page->FingerCS->node, startBtn->Position(), kGlideSeconds);
 }
 
 void GuideCommondBHStep4::Update(float /*deltaTime*/) {
