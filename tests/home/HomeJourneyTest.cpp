@@ -59,6 +59,8 @@ TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {
     Start();
     for (int level = 1; level <= 4; ++level) {
         WinTheLevel();
+        // The third win asks once for a rating.
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap(level < 4 ? "UIGameWinPage3/Panel/Group/NextBtn" : "UIGuidePage/CopyBtn/BackBtn(Clone)");
     }
     Do("until UIHomePage");
