@@ -17,6 +17,8 @@ protected:
         }
         Do("until UIGameWinPage3");
         Wait(1.5);
+        // The first win past the rating's level asks for a rating on top of the win page.
+        if (Pages().IsShowView(UIConfig::UIReviewPage)) Tap("UIReviewPage/Panel/CloseBtn");
     }
     void CloseRewards() {
         while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
