@@ -140,6 +140,49 @@ TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFree
     EXPECT_TRUE(!stripe->node->IsActive() || stripe->node->Position().y < restingY - 3);
 }
 
+TEST_F(LevelRules, ByTapsDragsAndTheWheelAPlateHangsOnItsLastScrewWhileTheModelMovesThenFalls) {
+    LevelManager& level = Load(2);
+    const Ref<ItemObj> door = level.levelObj->Get<ItemObj>("Door");
+    const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
+    const auto number = [&](const Ref<NailObj>& nail) { return std::ranges::find(nails, nail) - nails.begin() + 1; };
+    ASSERT_EQ(door->nailObjList.size(), 2u);
+    const Vec3 fixed = door->node->LocalPosition();
+    Do(fmt::format("pull {}", number(door->nailObjList[0])));
+    ASSERT_EQ(door->State(), ItemObjState::Connect);
+    const Ref<NailObj> pin = door->nailObjList[0];
+    const auto offPin = [&] {
+        return glm::distance(door->node->ToWorld(door->hingeJoint->anchor), pin->node->Position());
+    };
+
+    // Turning and zooming by hand, looked at after every frame of it.
+    float farthest = 0;
+    struct Watch : Component {
+        Action eachFrame;
+        void OnUpdate() override { eachFrame(); }
+    };
+    const Ref<Node> watching = Node::Create("Watch");
+    watching->Add<Watch>()->eachFrame = [&] { farthest = std::max(farthest, offPin()); };
+    const Quat before = level.model->LocalRotation();
+    Do("drag 200 600 550 640");
+    Do("drag 550 500 250 700");
+    EXPECT_LT(std::abs(glm::dot(before, level.model->LocalRotation())), 0.99f) << "the drags turned the model";
+    const float scale = level.levelObj->LocalScale().x;
+    Do("wheel 3");
+    EXPECT_GT(level.levelObj->LocalScale().x, scale) << "the wheel zoomed in";
+    Do("wheel -3");
+    Do("wait 1");
+    watching->Destroy();
+    EXPECT_LT(farthest, 0.05f) << "the plate stays on its screw";
+    EXPECT_GT(glm::distance(door->node->LocalPosition(), fixed), 0.3f) << "it swung about it";
+    EXPECT_EQ(door->State(), ItemObjState::Connect);
+
+    Do(fmt::format("pull {}", number(pin)));
+    EXPECT_EQ(door->State(), ItemObjState::Break);
+    const float restingY = door->node->Position().y;
+    driver->Wait(2);
+    EXPECT_TRUE(!door->node->IsActive() || door->node->Position().y < restingY - 3) << "it fell";
+}
+
 TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
     LevelManager& level = Load(kRobotDog);
     const Ref<ItemObj> chest = level.levelObj->Get<ItemObj>("Chest");
