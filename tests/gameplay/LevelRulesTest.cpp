@@ -302,6 +302,20 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
     }
 }
 
+TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {
+    LevelManager& level = Load(kRobotDog);
+    const Ref<ItemObj> hand = level.levelObj->Get<ItemObj>("HandRight");
+    const Ref<NailObj> toggle = hand->SwitchNails.at(0);
+    level.UsePropBreakItem();
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(hand->nailObjList.at(0)->meshRenderer->node->Position()));
+    Do(fmt::format("click {} {}", head.x, head.y));
+    ASSERT_EQ(hand->State(), ItemObjState::Break);
+    driver->Wait(1);
+    const SwitchState placed = toggle->switchState;
+    level.SelectNail(level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0), false, true);
+    EXPECT_EQ(toggle->switchState, placed) << "placed by force, it stays open wherever it went";
+}
+
 }  // namespace
 
 namespace {
