@@ -110,6 +110,33 @@ TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
     EXPECT_FALSE(level.spareObj->IsFull());
 }
 
+TEST_F(LevelRules, APaidReviveFreesACellWhenTheNewBoxHasTheColourButNotTheShape) {
+    LevelManager& level = Load(kRobotDog, 1);
+    const Ref<NailObj> star = level.levelObj->Get<ItemObj>("Face")->nailObjList.at(0);
+    // The star takes a colour that has no box yet, whose next box will have round slots only.
+    const auto unboxed = std::ranges::find_if(LevelGlobal::MatchColorTypeList, [&](MatchColorType colour) {
+        return std::ranges::none_of(level.matchObjs, [&](const auto& box) { return box && box->ColorType() == colour; });
+    });
+    ASSERT_NE(unboxed, LevelGlobal::MatchColorTypeList.end());
+    star->ColorType = *unboxed;
+    level.matchColorTypeList = {*unboxed};
+    GlobalConfig::matchSlotDic[*unboxed] = std::vector(3, MatchShapeType::Common);
+    star->ForceValied();
+    Place(star);
+    ASSERT_EQ(star->State(), NailObjState::InSpare);
+    driver->Wait(2);
+    ASSERT_TRUE(level.isComplete) << "the one cell is full";
+
+    Bus().Register(EventId_Game_ReviveSetMatchObjUnlock, &self,
+                   [](const Payload& slot) { Bus().Publish(EventId_Game_SetMatchObjUnlock, slot); });
+    Bus().Publish(EventId_Game_LevelRevived, ReviveType::UnlockMatchObj);
+    driver->Wait(2);
+    ASSERT_TRUE(level.matchObjs[2]);
+    EXPECT_EQ(level.matchObjs[2]->ColorType(), *unboxed);
+    EXPECT_FALSE(level.spareObj->IsFull()) << "the star moved on, for the new box has no star slot";
+    EXPECT_FALSE(level.isComplete);
+}
+
 TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFreed) {
     LevelManager& level = Load(1);
     const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
