@@ -115,7 +115,8 @@ TEST_F(LevelRules, APaidReviveFreesACellWhenTheNewBoxHasTheColourButNotTheShape)
     const Ref<NailObj> star = level.levelObj->Get<ItemObj>("Face")->nailObjList.at(0);
     // The star takes a colour that has no box yet, whose next box will have round slots only.
     const auto unboxed = std::ranges::find_if(LevelGlobal::MatchColorTypeList, [&](MatchColorType colour) {
-        return std::ranges::none_of(level.matchObjs, [&](const auto& box) { return box && box->ColorType() == colour; });
+        return std::ranges::none_of(level.matchObjs,
+                                    [&](const auto& box) { return box && box->ColorType() == colour; });
     });
     ASSERT_NE(unboxed, LevelGlobal::MatchColorTypeList.end());
     star->ColorType = *unboxed;
