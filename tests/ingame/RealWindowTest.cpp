@@ -5,6 +5,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "gameplay/level/physics/ItemObj.h"
+#include "gameplay/progress/LevelController.h"
+#include "gameplay/startup/LoadingScreen.h"
 #include "ingame/InGameTest.h"
 #include "ingame/tutorial/GuideController.h"
 
@@ -91,9 +93,19 @@ protected:
     std::unique_ptr<Display> window;
 };
 
-TEST_F(RealWindow, LevelOnesThreeStepsAreFinishedWithTheMouse) {
+TEST_F(RealWindow, AFreshSaveShowsTheLoadingThenLevelOneWhoseThreeStepsAreFinishedWithTheMouse) {
     if (!UnderXvfb()) return;
-    Open(1);
+    // As the game's own start does: the window first, then every frame drawn into it from the first.
+    driver = std::make_unique<Driver>(Options::Parse({"--save-dir", Scratch() / "save"}, Driver::kExtraOptions));
+    window = std::make_unique<Display>(Display::Mode::Window, kWindow, "Unfasten");
+    const auto loading = [] {
+        const bool startUp = LoadingManager::instance && LoadingManager::instance->appEnterPage &&
+                             LoadingManager::instance->appEnterPage->node->IsActiveInHierarchy();
+        return startUp || Pages().IsShowView(UIConfig::UILoadingScenePage);
+    };
+    ASSERT_TRUE(Until(loading, 5)) << "the loading shows first";
+    ASSERT_TRUE(Until([&] { return !loading() && Pages().IsShowView(UIConfig::UIGamePage); }, 15));
+    EXPECT_EQ(LevelController::instance().LevelId(), 1);
     ASSERT_TRUE(Until([] { return Running() == GuideType::Step1; }));
     const Ref<Node> screw = Level().node->Find("Model/Level01(Clone)/Stripe/Hole2/Screw");
     Click(OnScreen(screw));
