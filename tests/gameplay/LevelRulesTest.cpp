@@ -1,9 +1,13 @@
 #include "engine/input/Input.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
+#include "foundation/tables/ConfigData.h"
 #include "gameplay/level/loading/LevelStage.h"
+#include "gameplay/level/physics/CubeObj.h"
 #include "gameplay/level/physics/ItemObj.h"
 #include "gameplay/progress/LevelEnums.h"
+#include "gameplay/startup/GameManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -328,6 +332,23 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
     for (const Ref<NailObj>& screw : screws) {
         EXPECT_TRUE(!screw || screw->State() == NailObjState::InMatch || screw->State() == NailObjState::InHide);
     }
+}
+
+TEST_F(LevelRules, APuzzleBlockFreedAtOnceIsCollectedRatherThanDropped) {
+    // A picture still to complete.
+    GiveRecord("PuzzleData", {{"PuzzleGroups", {{"1", {{"IsCollected", false}}}}}});
+    Start();
+    // Offline, the puzzle opens at the level of this row; on that level it always brings a piece.
+    ConfigData::game_global->GetById(6)->d1.at(ToInt(SystemUnlockType::Puzzle)) = 2;
+    LevelManager& level = *LevelManager::instance;
+    Do("level 2");
+    const std::vector<Ref<CubeObj>> blocks = level.levelObj->GetAllInChildren<CubeObj>();
+    const auto puzzle = std::ranges::find_if(blocks, &CubeObj::IsePuzzleCube);
+    ASSERT_NE(puzzle, blocks.end());
+    // Its pins go before anything else has happened, whatever the piece's art is doing.
+    for (const Ref<NailObj>& pin : std::vector(CubeObj::Dic.at(puzzle->Get()))) Place(pin);
+    EXPECT_TRUE(LevelGlobal::IsCollectPuzzleCube);
+    EXPECT_FALSE((*puzzle)->IsBreak()) << "it shrinks away instead of falling";
 }
 
 TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {
