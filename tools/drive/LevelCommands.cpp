@@ -39,16 +39,17 @@ Json Describe() {
 }
 
 /// With a number, moves to that level as the game itself does, so that the title, the HUD, the props and the tutorial
-/// all hear of it: from a level in play as the win page's "next" does, from elsewhere as the home's play button does.
+/// all hear of it: from a level in play as the win page's "next" does, from elsewhere as the start of play does.
 Json LevelCommand(Driver& driver, Arguments& arguments) {
     const std::string number = arguments.Rest();
     if (number.empty()) return Describe();
     Saved<PlayerSaveData>().level = std::stoi(number);
-    bool loaded = false;
-    Bus().Register(EventId_Game_LevelLoaded, &driver, [&loaded] { loaded = true; });
+    // Shared, since a frame that fails leaves the listener behind.
+    const auto loaded = std::make_shared<bool>(false);
+    Bus().Register(EventId_Game_LevelLoaded, &driver, [loaded] { *loaded = true; });
     Bus().Publish(Pages().IsShowView(UIConfig::UIGamePage) ? EventId_Game_LevelNext : EventId_Game_LevelStart);
     const bool ready = driver.WaitUntil(
-        [&] { return loaded && LevelManager::instance && !Level().IsLoading() && !Level().isPause; }, kLoadSeconds);
+        [&] { return *loaded && LevelManager::instance && !Level().IsLoading() && !Level().isPause; }, kLoadSeconds);
     Bus().unRegister(EventId_Game_LevelLoaded, &driver);
     if (!ready) throw std::runtime_error("the level did not load");
     return Describe();
