@@ -57,15 +57,14 @@ TEST_F(WinPage, TheInterstitialFollowsTheRemoteIntervalOncePerLevel) {
 }
 
 // With the defaults, leaves up to level 4 go on at once; later the first leave of the run and then every fourth
-// asks for the no-ads offer before the interstitial. The offer page is not built here, so asking for it shows as the
-// failed load of its template, and the leave goes on once it is given up on.
+// offers the no-ads pack before the interstitial, and goes on once the offer is turned down.
 TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     Start();
     UIGameWinPage3 page;
     int goneOn = 0;
     const auto leave = [&] {
         page.Run(page.CheckInterAD([&] { ++goneOn; }));
-        driver->Wait(0.1);
+        driver->Wait(0.5);
     };
     Saved<PlayerSaveData>().level = 4;
     leave();
@@ -77,11 +76,13 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     for (int i = 0; i < 6; ++i) {
         const int before = goneOn;
         leave();
-        driver->Wait(6);  // an offer page that never shows is given up on
-        const std::vector<std::string> errors = TakeErrors();
-        const bool asked = std::ranges::any_of(
-            errors, [](const std::string& e) { return e.find("UINoAdPanel") != std::string::npos; });
-        if (goneOn == before + 1 && asked) offers.push_back(i);
+        if (Pages().IsShowView(UIConfig::UINoAdPanel)) {
+            EXPECT_EQ(goneOn, before) << "the leave waits for the offer";
+            offers.push_back(i);
+            Tap("UINoAdPanel/Panel/Return_Btn");
+            driver->Wait(0.5);
+        }
+        EXPECT_EQ(goneOn, before + 1);
     }
     EXPECT_EQ(goneOn, 7);
     EXPECT_EQ(offers, (std::vector<int>{0, 4}));

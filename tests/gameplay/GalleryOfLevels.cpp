@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/render/Bitmap.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
 #include "gameplay/level/loading/LevelStage.h"
 #include "gameplay/level/pieces/SpareObj.h"
 #include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
+#include "ui/pages/UIManager.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ constexpr float kNarrowestHead = 40, kPropsTop = 250, kUnderSpareBar = 70, kSide
 /// World units, at a screw's scale 1.
 constexpr float kHeadRadius = 0.45f;
 constexpr int kColumns = 6;
+constexpr double kIntroSeconds = 2.5;
+constexpr int kMostStoryTaps = 4;
 
 class GalleryOfLevels : public GameTest {};
 
@@ -33,8 +39,21 @@ TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
     Bitmap sheet;
     for (size_t id = 1; id <= levels; ++id) {
         SCOPED_TRACE(fmt::format("level {}", id));
-        Do(fmt::format("level {}", id));
+        // As the game starts a level, so that its page shows its number too.
+        Saved<PlayerSaveData>().level = static_cast<int>(id);
+        Bus().Publish(EventId_Game_LevelStart);
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return LevelManager::levelCfg && LevelManager::levelCfg->id == static_cast<int>(id); }, 10));
         driver->Wait(1);
+        // The level's name shows over the model for a moment as it opens, and a level that brings in a special screw
+        // explains it first: a player reads it and goes on.
+        driver->Wait(kIntroSeconds);
+        for (int page = 0; page < kMostStoryTaps && Pages().IsShowView(UIConfig::UIScrewGuidePage); ++page) {
+            for (const char* button : {"FrozenScrew/FrozenScrewBtn", "SwitchScrew/SwitchScrewBtn"}) {
+                driver->Execute(fmt::format("tap UIScrewGuidePage/Panel/{}", button));
+            }
+            driver->Wait(1);
+        }
         LevelManager& level = *LevelManager::instance;
         const float barY = level.mainCamera->WorldToScreen(level.spareObj->node->Position()).y;
         for (const Ref<NailObj>& nail : LevelStage::AllNails()) {

@@ -12,7 +12,7 @@ class HouseAreas : public GameTest {
 protected:
     static constexpr int kPorch = 3;
 
-    /// The cottage built up to its roof, with 20 of the porch's 45 nuts paid.
+    /// The cottage built up to its roof, with 20 nuts paid into the porch.
     void ShowCottage() {
         GiveRecord("PlayerSaveData", {{"level", 40}});
         GiveRecord("BuildHomeData",
@@ -34,7 +34,9 @@ TEST_F(HouseAreas, AHouseIsDrawnFromItsSave) {
     ShowCottage();
     const Ref<BuildHomeArea> porch = house->AreaOf(kPorch);
     EXPECT_TRUE(porch->IsOnShow);
-    EXPECT_FLOAT_EQ(FillOf(kPorch), porch->FillBegin + 20.0f / 45 * (porch->FillEnd - porch->FillBegin))
+    const float cost = static_cast<float>(controller.Table().GetStep(1, kPorch)->enableCost);
+    ASSERT_GT(cost, 20);
+    EXPECT_FLOAT_EQ(FillOf(kPorch), porch->FillBegin + 20 / cost * (porch->FillEnd - porch->FillBegin))
         << "the next step shows its paid share at once";
     for (int step = kPorch + 1; step <= 7; ++step) EXPECT_FALSE(house->AreaOf(step)->node->IsActive()) << step;
     driver->Wait(0.6);

@@ -13,6 +13,7 @@
 #include "shop/deposit/DepositController.h"
 #include "shop/purchase/PayController.h"
 #include "shop/purchase/ShopController.h"
+#include "shop/starter/StarterPackController.h"
 #include "ui/badges/RedPointController.h"
 
 // The order matters, since a controller may use those before it:
@@ -33,5 +34,6 @@ void GameManager::InitController() {
     RaceController::instance().Init();
     WeeklyTaskController::instance().Init();
     TurntableController::instance().Init();
+    StarterPackController::instance().Init();
     RedPointController::instance().init();
 }

@@ -16,7 +16,8 @@ constexpr float kCoinSpin = 900;  ///< degrees a second about x and y
 constexpr float kCoinTilt = 90;
 /// Where coins start without the decoration page: the middle of the screen's lower part, screen units.
 constexpr Vec2 kFallbackStart{375, 260};
-constexpr float kFallbackDepth = 20;
+/// How far in front of the camera the coins start, world units; the house stands some 32 away.
+constexpr float kCoinStartDepth = 20;
 
 }  // namespace
 
@@ -54,9 +55,12 @@ Vec3 BuildHomeManager::CoinStart() const {
     const Ref<::Camera> uiCamera = GameManager::instance ? GameManager::instance->uiCamera : nullptr;
     if (bar && uiCamera && Camera) {
         const float fill = GetBtnBuildProgress ? GetBtnBuildProgress() : 0.5f;
-        return Utils::UIToWorld(bar, Camera, uiCamera, fill, bar->Size().y);
+        // The page lies flat on the screen, so its own depth would start the coins in the camera's face: they
+        // leave the bar's spot on the screen from a little in front of the house instead.
+        const Vec3 onScreen = Camera->WorldToScreen(Utils::UIToWorld(bar, Camera, uiCamera, fill, bar->Size().y));
+        return Camera->ScreenToWorld(Vec3(Vec2(onScreen), kCoinStartDepth));
     }
-    if (Camera) return Camera->ScreenToWorld(Vec3(kFallbackStart, kFallbackDepth));
+    if (Camera) return Camera->ScreenToWorld(Vec3(kFallbackStart, kCoinStartDepth));
     return CoinPoint ? CoinPoint->Position() : Vec3{};
 }
 

@@ -81,6 +81,10 @@ public:
     ::GuideType GuideType() const override { return GuideType::BHStep3; }
     void OnEnter() override;
     void Update(float deltaTime) override;
+
+private:
+    /// The page has shown, and the finger has gone to its build button.
+    bool pointed = false;
 };
 
 /// Back home: the finger points at the start button until the next level opens.

@@ -1,6 +1,8 @@
 // The four steps that lead from the first won level, once the home is open, to building and back to play.
 #include "engine/tween/Tweens.h"
 #include "foundation/inventory/ItemController.h"
+#include "home/build/HomeBuildBtn.h"
+#include "home/page/UIHomePage.h"
 #include "ingame/result/UIGameWinPage3.h"
 #include "ingame/tutorial/GuideController.h"
 #include "ingame/tutorial/GuideSteps.h"
@@ -58,15 +60,15 @@ void GuideCommondBHStep2::OnEnter() {
     if (!page) return;
     page->ActiveFingerCS(true, kQuickBlink);
     page->ActiveMask(true);
-    const Ref<Node> build = OnShownPage(UIConfig::UIHomePage, "HomeBuildBtn");
-    const Ref<AButton> real = build ? build->GetInChildren<AButton>() : nullptr;
-    if (!real) return;
-    fingerRest = build->FindByName("FP");
-    const Ref<AButton> copy = page->CopyUIObject<AButton>(real->node);
-    copy->onClick.Add(this, [this, copy, real] {
+    const Ref<UIHomePage> home = Pages().IsShowView(UIConfig::UIHomePage) ? Pages().GetUI<UIHomePage>() : nullptr;
+    const Ref<HomeBuildBtn> build = home ? home->GetHomeBtn<HomeBuildBtn>() : nullptr;
+    if (!build || !build->button) return;
+    fingerRest = build->FP;
+    const Ref<AButton> copy = page->CopyUIObject<AButton>(build->button->node);
+    copy->onClick.Add(this, [this, copy, build] {
         if (page) page->ActiveMask(false);
         if (copy) copy->node->Destroy();
-        if (real) real->onClick();
+        if (build) build->InVokeBtn();
         IsFinish = true;
     });
 }
@@ -81,24 +83,31 @@ void GuideCommondBHStep2::Destroy() {
 }
 
 void GuideCommondBHStep3::OnEnter() {
-    if (!page || !page->FingerCS) return;
-    if (const Ref<Node> build = OnShownPage(UIConfig::UIBuildHomePage, "BuildBtn01")) {
-        Tweens::Move(page->FingerCS->node, build->Position(), kGlideSeconds);
-    }
-    page->ActiveFingerCS(true, kSlowBlink);
+    pointed = false;
+    if (page) page->ActiveFingerCS(true, kSlowBlink);
 }
 
+// The page may still be on its way in when the step begins: the finger goes to its build button once it shows, and
+// only a page that has shown can be left.
 void GuideCommondBHStep3::Update(float /*deltaTime*/) {
-    if (ItemController::instance().GetItemCount(ItemId::Nutsert) <= 0 ||
-        !Pages().IsShowView(UIConfig::UIBuildHomePage)) {
-        IsFinish = true;
+    const bool shown = Pages().IsShowView(UIConfig::UIBuildHomePage);
+    if (shown && !pointed && page && page->FingerCS) {
+        pointed = true;
+        if (const Ref<Node> build = OnShownPage(UIConfig::UIBuildHomePage, "BuildBtn01")) {
+            Tweens::Move(page->FingerCS->node, build->Position(), kGlideSeconds);
+        }
     }
+    if (ItemController::instance().GetItemCount(ItemId::Nutsert) <= 0 || (pointed && !shown)) IsFinish = true;
 }
 
 void GuideCommondBHStep4::Init() { startBtn = OnShownPage(UIConfig::UIHomePage, "HomeStartBtn"); }
 
+// The finger carries on from the build step, but the overlay hides it whenever it opens for a step, so it is shown
+// again here.
 void GuideCommondBHStep4::OnEnter() {
-    if (page && page->FingerCS && startBtn) Tweens::Move(page->FingerCS->node, startBtn->Position(), kGlideSeconds);
+    if (!page || !page->FingerCS || !startBtn) return;
+    page->ActiveFingerCS(true, kSlowBlink);
+    Tweens::Move(page->FingerCS->node, startBtn->Position(), kGlideSeconds);
 }
 
 void GuideCommondBHStep4::Update(float /*deltaTime*/) {

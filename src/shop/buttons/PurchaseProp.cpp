@@ -1,6 +1,7 @@
 #include "shop/buttons/PurchaseProp.h"
 
 #include "foundation/core/Logging.h"
+#include "foundation/tables/ConfigData.h"
 
 REGISTER_COMPONENT(PurchaseProp);
 
@@ -17,6 +18,11 @@ void PurchaseProp::SetData(const Game_ShopCfg* cfg, const std::string& scene) {
     tempScene = scene;
     if (!price) price = node->GetInChildren<Label>(true);
     if (price) price->SetText(ShopController::instance().GetFromPrice(cfg->id));
+}
+
+void PurchaseProp::SetData(int id, const std::string& scene) {
+    const auto row = ConfigData::game_shop->GetById(id);
+    SetData(row ? &*row : nullptr, scene);
 }
 
 void PurchaseProp::Buy() {

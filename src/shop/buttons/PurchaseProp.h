@@ -11,6 +11,8 @@ public:
     static constexpr const char* kDefaultScene = "Shop";
 
     void SetData(const Game_ShopCfg* cfg, const std::string& scene = "");
+    /// The same for a row of the shop table by its id.
+    void SetData(int id, const std::string& scene = "");
     void SetSuccessCB(ShopController::Completion cb) { successCB = std::move(cb); }
     void SetTempScene(const std::string& scene) { tempScene = scene; }
     const Game_ShopCfg* Row() const { return data; }

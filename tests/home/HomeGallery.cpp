@@ -1,0 +1,77 @@
+#include "engine/canvas/Canvas.h"
+#include "support/Gallery.h"
+
+namespace {
+
+/// The buttons still to come in each edge group of the home page, besides those that it holds already.
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 4}, {"LeftBottom", 3}, {"RightTop", 2}};
+
+/// The first house with five of its seven steps built.
+Json HalfBuiltHouse() {
+    constexpr int kStepsBuilt = 5;
+    return {{"_buildHomeDataProesses", {{{"Group", 1}, {"BuildId", kStepsBuilt}, {"isComplete", 0}}}}};
+}
+
+/// Makes a template, as a test does, under a node of the page.
+using Maker = std::function<Ref<Node>(const std::string& yaml, const Ref<Node>& parent)>;
+
+/// Fills the home page with a stand-in for every button to come, where its template says it goes.
+std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
+    const Ref<Node> page = Pages().GetUI(UIConfig::UIHomePage)->node;
+    std::vector<Ref<Node>> added;
+    for (const auto& [group, count] : kEveryButton) {
+        for (int i = 0; i < count; ++i) {
+            const Ref<Node> made = make("{use: home-button, color: $gold, sprite: Kit/star_gold}", page->Find(group));
+            added.push_back(made);
+        }
+    }
+    added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
+    for (const char* shown :
+         {"RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn",
+          "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
+        added.push_back(page->Find(shown));
+    }
+    return added;
+}
+
+/// At level 13, in front of the house.
+class HomeLayout : public GameTest {
+protected:
+    void Open() {
+        GiveRecord("PlayerSaveData", {{"level", 13}});
+        GiveRecord("BuildHomeData", HalfBuiltHouse());
+        Start();
+        Do("until UIHomePage");
+        Wait(3);
+    }
+};
+
+TEST_F(HomeLayout, EveryButtonToComeHasItsOwnPlaceOnTheScreen) {
+    Open();
+    const std::vector<Ref<Node>> buttons =
+        AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
+    Frames(2);
+    const Rect screen{{0, 0}, {750, 1334}};
+    for (size_t a = 0; a < buttons.size(); ++a) {
+        const Rect rect = Canvas::ScreenRect(*buttons[a]);
+        SCOPED_TRACE(buttons[a]->Path());
+        EXPECT_EQ(rect.Intersection(screen), rect) << "on the screen";
+        for (size_t b = a + 1; b < buttons.size(); ++b) {
+            EXPECT_TRUE(rect.Intersection(Canvas::ScreenRect(*buttons[b])).IsEmpty()) << buttons[b]->Path();
+        }
+    }
+}
+
+TEST_P(Gallery, TheHomePage) {
+    GiveRecord("PlayerSaveData", {{"level", 13}});
+    GiveRecord("BuildHomeData", HalfBuiltHouse());
+    Start();
+    Do("until UIHomePage");
+    Wait(3);
+    Shoot("UIHomePage");
+    AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
+    Wait(0.5);
+    Shoot("UIHomePageWithEveryButton");
+}
+
+}  // namespace
