@@ -18,8 +18,12 @@ class GalleryOfMotion : public GameTest {
 protected:
     /// Taps the screw where it shows, turning the model first if need be, and takes a picture every step from then.
     void TapAndShoot(const Ref<NailObj>& nail, const std::string& series, int pictures) {
-        for (int turn = 0; !LevelSight::CanHit(nail); ++turn) ASSERT_TRUE(LevelSight::Turn(*driver, turn));
-        driver->Click(LevelSight::HeadOnScreen(*nail));
+        std::optional<Vec2> at;
+        for (int turn = 0; !(at = LevelSight::WhereToTap(nail)); ++turn) {
+            ASSERT_LT(turn, LevelSight::TurnsInALook()) << "the screw shows from nowhere";
+            LevelSight::Turn(*driver, turn);
+        }
+        driver->Click(*at);
         const std::filesystem::path folder = BuildFolder() / "gallery" / "motion";
         std::filesystem::create_directories(folder);
         for (int picture = 0; picture < pictures; ++picture) {
