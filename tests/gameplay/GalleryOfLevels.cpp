@@ -8,6 +8,7 @@
 #include "gameplay/level/pieces/SpareObj.h"
 #include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
+#include "ui/pages/UIManager.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr float kNarrowestHead = 40, kPropsTop = 250, kUnderSpareBar = 70, kSide
 /// World units, at a screw's scale 1.
 constexpr float kHeadRadius = 0.45f;
 constexpr int kColumns = 6;
+constexpr double kIntroSeconds = 2.5;
+constexpr int kMostStoryTaps = 4;
 
 class GalleryOfLevels : public GameTest {};
 
@@ -35,6 +38,15 @@ TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
         SCOPED_TRACE(fmt::format("level {}", id));
         Do(fmt::format("level {}", id));
         driver->Wait(1);
+        // The level's name shows over the model for a moment as it opens, and a level that brings in a special screw
+        // explains it first: a player reads it and goes on.
+        driver->Wait(kIntroSeconds);
+        for (int page = 0; page < kMostStoryTaps && Pages().IsShowView(UIConfig::UIScrewGuidePage); ++page) {
+            for (const char* button : {"FrozenScrew/FrozenScrewBtn", "SwitchScrew/SwitchScrewBtn"}) {
+                driver->Execute(fmt::format("tap UIScrewGuidePage/Panel/{}", button));
+            }
+            driver->Wait(1);
+        }
         LevelManager& level = *LevelManager::instance;
         const float barY = level.mainCamera->WorldToScreen(level.spareObj->node->Position()).y;
         for (const Ref<NailObj>& nail : LevelStage::AllNails()) {

@@ -13,9 +13,8 @@ using Arguments = Driver::Arguments;
 
 constexpr double kLoadSeconds = 10, kLandSeconds = 5;
 
-using LevelSight::CanHit;
-using LevelSight::HeadOnScreen;
 using LevelSight::Level;
+using LevelSight::WhereToTap;
 
 Json Describe() {
     LevelManager& level = Level();
@@ -64,10 +63,12 @@ Json Pull(Driver& driver, Arguments& arguments) {
         throw std::runtime_error("there is no such screw on the model");
     }
     const Ref<NailObj> nail = nails[id - 1];
-    for (int turn = 0; !CanHit(nail); ++turn) {
-        if (!LevelSight::Turn(driver, turn)) throw std::runtime_error("the screw cannot be reached");
+    std::optional<Vec2> at;
+    for (int turn = 0; !(at = WhereToTap(nail)); ++turn) {
+        if (turn >= LevelSight::TurnsInALook()) throw std::runtime_error("the screw cannot be reached");
+        LevelSight::Turn(driver, turn);
     }
-    driver.Click(HeadOnScreen(*nail));
+    driver.Click(*at);
     if (!driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, 0.5)) {
         throw std::runtime_error("the screw did not come out");
     }

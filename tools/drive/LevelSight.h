@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/Driver.h"
 #include "gameplay/level/rules/LevelManager.h"
 
@@ -11,9 +13,12 @@ namespace LevelSight {
 LevelManager& Level();
 /// Where the screw's head shows on the screen.
 Vec2 HeadOnScreen(const NailObj& nail);
-/// The head is on the screen, and a tap there would hit this screw rather than something in front of it.
-bool CanHit(const Ref<NailObj>& nail);
-/// One drag of a series that looks round the model: first across, then upwards. False once the series is over.
-bool Turn(Driver& driver, int turn);
+/// A point of the head, on the screen, where a tap would hit this screw rather than something in front of it: its
+/// middle, or else a part of it that shows beside what covers the rest. Nothing when no part of the head shows.
+std::optional<Vec2> WhereToTap(const Ref<NailObj>& nail);
+/// The drags of a look all round the model, which ends where it began.
+int TurnsInALook();
+/// The drag of that number in the look, counted from 0; after the last, the look begins again.
+void Turn(Driver& driver, int turn);
 
 }  // namespace LevelSight

@@ -1,5 +1,6 @@
 // The bot that plays on by itself, with taps and drags, on what a player sees: screws that show and may be tapped,
-// the boxes' colours and the spare bar.
+// the boxes' colours and the spare bar. It plays as a careful player does: a screw that a box takes when one shows;
+// else it looks all round the model for one; only then does it put a screw into the bar.
 #include "drive/Driver.h"
 #include "drive/LevelSight.h"
 #include "engine/core/Random.h"
@@ -14,8 +15,10 @@ using Arguments = Driver::Arguments;
 constexpr double kLandSeconds = 5, kStepSeconds = 0.3;
 /// How long a won or lost level may take to say so.
 constexpr double kVerdictSeconds = 5;
-/// Taps at most, so that a level that never ends still answers.
-constexpr int kMaxTaps = 400;
+/// Taps and turns at most, so that a level that never ends still answers.
+constexpr int kMostSteps = 2500;
+/// Looks all round the model with nothing to tap, after which a player would call the level stuck.
+constexpr int kLooks = 2;
 
 enum class Outcome { Playing, Win, Full };
 
@@ -25,26 +28,37 @@ Outcome Judge() {
     return Outcome::Playing;
 }
 
+/// A screw that shows, and where to tap it.
+struct Sighted {
+    Ref<NailObj> nail;
+    Vec2 at;
+};
+
 /// The screws that show and are not iced or shut, which a tap may take out.
-std::vector<Ref<NailObj>> InSight(const std::set<NailObj*>& refused) {
-    std::vector<Ref<NailObj>> seen;
+std::vector<Sighted> InSight(const std::set<NailObj*>& refused) {
+    std::vector<Sighted> seen;
     for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
-        if (nail && nail->State() == NailObjState::None && nail->CanSelect() && !refused.contains(nail.Get()) &&
-            CanHit(nail)) {
-            seen.push_back(nail);
-        }
+        if (!nail || nail->State() != NailObjState::None || !nail->CanSelect() || refused.contains(nail.Get()))
+            continue;
+        if (const std::optional<Vec2> at = WhereToTap(nail)) seen.push_back({nail, *at});
     }
     return seen;
 }
 
 /// A box of the screw's colour has room: the screw goes straight in.
-bool Boxes(const Ref<NailObj>& nail) { return Level().HasBoxFor(*nail); }
+bool Boxes(const Sighted& seen) { return Level().HasBoxFor(*seen.nail); }
 
-/// The one plain strategy: a screw that a box takes, and otherwise the first in sight.
-Ref<NailObj> Choose(const std::vector<Ref<NailObj>>& seen, bool random) {
-    if (random) return seen[static_cast<size_t>(Random::Range(0, static_cast<int>(seen.size())))];
-    const auto boxed = std::ranges::find_if(seen, Boxes);
-    return boxed != seen.end() ? *boxed : seen.front();
+/// When no box takes any screw that shows: one of the colour that the bar holds most of, so that the box of that colour
+/// clears the most when it comes, and among equals of the colour that shows most.
+const Sighted& ForTheBar(const std::vector<Sighted>& seen) {
+    std::map<MatchColorType, int> inBar, shown;
+    for (const Ref<NailObj>& nail : Level().spareObj->NailObjs()) {
+        if (nail) ++inBar[nail->ColorType];
+    }
+    for (const Sighted& one : seen) ++shown[one.nail->ColorType];
+    return *std::ranges::max_element(seen, {}, [&](const Sighted& one) {
+        return std::pair(inBar[one.nail->ColorType], shown[one.nail->ColorType]);
+    });
 }
 
 /// A page that explains a special screw stands over the level until the player has read it: tap its button, as a
@@ -62,9 +76,15 @@ bool ReadTheScrewStory(Driver& driver) {
 Json Play(Driver& driver, Arguments& arguments) {
     const bool random = arguments.Rest() == "random";
     Level();
-    std::set<NailObj*> refused;  ///< tapped without coming out, since the last screw that did
-    int turn = 0;
-    for (int taps = 0; taps < kMaxTaps; ++taps) {
+    std::set<NailObj*> refused;  ///< tapped without coming out, since the model last turned
+    int turn = 0;                ///< drags of the look round, since the last screw came out
+    const auto look = [&] {
+        if (turn >= kLooks * TurnsInALook()) return false;
+        Turn(driver, turn++);
+        refused.clear();
+        return true;
+    };
+    for (int step = 0; step < kMostSteps; ++step) {
         driver.WaitUntil([] { return !LevelManager::IsNailMoving() && Level().IsAtRest(); }, kLandSeconds);
         driver.Wait(kStepSeconds);
         if (const Outcome outcome = Judge(); outcome != Outcome::Playing) {
@@ -72,18 +92,29 @@ Json Play(Driver& driver, Arguments& arguments) {
         }
         if (!LevelManager::instance || Level().isComplete) break;
         if (ReadTheScrewStory(driver)) continue;
-        std::vector<Ref<NailObj>> seen = InSight(refused);
-        // With the bar full only a screw that a box takes helps; with none, the revive offer follows.
-        if (Level().spareObj->IsFull()) {
-            std::erase_if(seen, [](const Ref<NailObj>& nail) { return !Boxes(nail); });
-            if (seen.empty()) break;
+        const std::vector<Sighted> seen = InSight(refused);
+        std::vector<Sighted> boxed;
+        std::ranges::copy_if(seen, std::back_inserter(boxed), Boxes);
+        std::optional<Sighted> chosen;
+        if (random) {
+            // With the bar full only a screw that a box takes still comes out.
+            const std::vector<Sighted>& choices = Level().spareObj->IsFull() ? boxed : seen;
+            if (!choices.empty())
+                chosen = choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
+        } else if (!boxed.empty()) {
+            chosen = boxed.front();
+        } else if (turn < TurnsInALook() && look()) {
+            // A careful player looks all round the model for a screw that a box takes before using the bar.
+            continue;
+        } else if (!Level().spareObj->IsFull() && !seen.empty()) {
+            chosen = ForTheBar(seen);
         }
-        if (seen.empty()) {
-            if (!Turn(driver, turn++)) break;
+        if (!chosen) {
+            if (Level().spareObj->IsFull() || !look()) break;
             continue;
         }
-        const Ref<NailObj> nail = Choose(seen, random);
-        driver.Click(HeadOnScreen(*nail));
+        const Ref<NailObj> nail = chosen->nail;
+        driver.Click(chosen->at);
         if (driver.WaitUntil([&] { return !nail || nail->State() != NailObjState::None; }, kStepSeconds)) {
             refused.clear();
             turn = 0;
