@@ -14,8 +14,6 @@ constexpr float kScrewDepth = 0.05f;
 /// The test for what lies over a head: this far out from the plate's back, this wide.
 constexpr float kHeadOut = 0.95f, kHeadRadius = 1.0f / 3, kPinRadius = 0.1f;
 constexpr float kDefaultCell = 2.4f;
-/// A hole this near a block's edge still lies over the block.
-constexpr float kOnTheLine = 0.01f;
 
 const std::map<char, std::string> kDefaultMaterials = {
     {'w', "Box/box_muwen1"}, {'o', "Box/box_muwen2"}, {'l', "Box/box_muwen3"},
@@ -124,14 +122,14 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     if (at.size() != 2) throw std::runtime_error("\"at\" takes two numbers");
     const Vec3 middle = OnFace(grid, side, {at[0], at[1]});
 
-    // The plate lies on the outermost block face under any of its holes, or on the model's outline. A hole on the
-    // line between two blocks lies over both, as its screw pins both.
+    // The plate lies on the outermost block face under any of its holes, or on the model's outline.
     float base = -1e9f;
     for (const Vec2 hole : holes) {
         const Vec3 point = middle + plate.rotation * Vec3(hole, 0);
         for (const Block& block : level.blocks) {
             const Vec3 apart = point - block.center;
-            const float half = block.size / 2 + kOnTheLine;
+            // A hole on the seam between two blocks lies over both, not over neither.
+            const float half = block.size / 2 + 0.01f;
             if (std::abs(glm::dot(apart, face.right)) < half && std::abs(glm::dot(apart, face.up)) < half) {
                 base = std::max(base, glm::dot(block.center, face.normal) + block.size / 2);
             }
