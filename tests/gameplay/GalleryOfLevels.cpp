@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/render/Bitmap.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
 #include "gameplay/level/loading/LevelStage.h"
 #include "gameplay/level/pieces/SpareObj.h"
@@ -36,7 +39,11 @@ TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
     Bitmap sheet;
     for (size_t id = 1; id <= levels; ++id) {
         SCOPED_TRACE(fmt::format("level {}", id));
-        Do(fmt::format("level {}", id));
+        // As the game starts a level, so that its page shows its number too.
+        Saved<PlayerSaveData>().level = static_cast<int>(id);
+        Bus().Publish(EventId_Game_LevelStart);
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return LevelManager::levelCfg && LevelManager::levelCfg->id == static_cast<int>(id); }, 10));
         driver->Wait(1);
         // The level's name shows over the model for a moment as it opens, and a level that brings in a special screw
         // explains it first: a player reads it and goes on.

@@ -58,12 +58,12 @@ std::vector<std::string> LevelTable::Faults(const Tally& tally) {
 }
 
 std::string LevelTable::Print(const std::vector<Tally>& tallies) {
-    std::string table = fmt::format("{:>5}  {:<14} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}\n", "level", "name", "hard",
+    std::string table = fmt::format("{:>5}  {:<18} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}\n", "level", "name", "hard",
                                     "screws", "colours", "bot", "random", "stuck");
     for (const Tally& tally : tallies) {
         const LevelRun::Level& level = tally.level;
         table +=
-            fmt::format("{:>5}  {:<14} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}{}\n", level.id, level.name,
+            fmt::format("{:>5}  {:<18} {:>4}  {:>6} {:>7}  {:>4}  {:>6}  {:>5}{}\n", level.id, level.name,
                         level.hard ? "yes" : "", level.screws, level.colours, Percent(Share(tally.botWins, tally.runs)),
                         Percent(Share(tally.randomWins, tally.runs)), tally.stuck, Faults(tally).empty() ? "" : "  <");
     }

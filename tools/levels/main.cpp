@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <unistd.h>
 
@@ -52,11 +53,12 @@ Settings ReadArguments(int count, char** arguments) {
 std::string OnAFreshSave(const Settings& settings, int seed, const std::function<std::string(const Options&)>& run) {
     std::string folder = (fs::temp_directory_path() / "unfasten-levels-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make a save folder");
+    // The folder goes however the run ends.
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> remover(
+        &folder, [](const std::string* made) { fs::remove_all(*made); });
     std::vector<std::string> arguments = settings.gameOptions;
     arguments.insert(arguments.end(), {"--save-dir", folder, "--seed", std::to_string(seed)});
-    const std::string answer = run(Options::Parse(arguments, Driver::kExtraOptions));
-    fs::remove_all(folder);
-    return answer;
+    return run(Options::Parse(arguments, Driver::kExtraOptions));
 }
 
 std::vector<LevelRun::Level> Survey(const Settings& settings) {
@@ -83,6 +85,34 @@ std::vector<LevelRun::Level> Survey(const Settings& settings) {
     return levels;
 }
 
+/// Plays every level on every seed with both players, each run a game of its own, and counts how each ended.
+void PlayAll(const Settings& settings, std::vector<LevelTable::Tally>& tallies) {
+    struct Run {
+        LevelTable::Tally& tally;
+        Player player;
+    };
+    std::vector<Run> runs;
+    std::vector<Processes::Job> jobs;
+    for (LevelTable::Tally& tally : tallies) {
+        for (int seed = 1; seed <= settings.seeds; ++seed) {
+            for (const Player player : {Player::Bot, Player::Random}) {
+                runs.push_back({tally, player});
+                jobs.emplace_back([&settings, id = tally.level.id, seed, player] {
+                    return OnAFreshSave(settings, seed,
+                                        [&](const Options& options) { return LevelRun::Play(options, id, player); });
+                });
+            }
+        }
+    }
+    // The count of runs done goes over itself on a terminal, and is left out of a log.
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const std::vector<std::string> answers = Processes::RunAll(jobs, settings.jobs, [&](size_t finished) {
+        if (terminal) fmt::print(stderr, "\r{} of {} runs", finished, jobs.size());
+    });
+    if (terminal) fmt::print(stderr, "\n");
+    for (size_t i = 0; i < runs.size(); ++i) LevelTable::Count(runs[i].tally, runs[i].player, answers[i]);
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -91,44 +121,20 @@ int main(int count, char** arguments) {
         const Settings settings = ReadArguments(count, arguments);
         std::vector<LevelTable::Tally> tallies;
         for (const LevelRun::Level& level : Survey(settings)) tallies.push_back({level});
-
-        struct Run {
-            size_t tally;
-            int seed;
-            Player player;
-        };
-        std::vector<Run> runs;
-        std::vector<Processes::Job> jobs;
-        for (size_t i = 0; i < tallies.size(); ++i) {
-            for (int seed = 1; seed <= settings.seeds; ++seed) {
-                for (const Player player : {Player::Bot, Player::Random}) {
-                    runs.push_back({i, seed, player});
-                    const int id = tallies[i].level.id;
-                    jobs.emplace_back([&settings, id, seed, player] {
-                        return OnAFreshSave(settings, seed, [&](const Options& options) {
-                            return LevelRun::Play(options, id, player);
-                        });
-                    });
-                }
-            }
-        }
-        // The count of runs done goes over itself on a terminal, and is left out of a log.
-        const bool terminal = isatty(STDERR_FILENO) != 0;
-        const std::vector<std::string> answers = Processes::RunAll(jobs, settings.jobs, [&](size_t finished) {
-            if (terminal) fmt::print(stderr, "\r{} of {} runs", finished, jobs.size());
-        });
-        if (terminal) fmt::print(stderr, "\n");
-        for (size_t i = 0; i < runs.size(); ++i) LevelTable::Count(tallies[runs[i].tally], runs[i].player, answers[i]);
+        PlayAll(settings, tallies);
 
         fmt::print("{}", LevelTable::Print(tallies));
-        std::vector<std::string> faults;
-        for (const LevelTable::Tally& tally : tallies)
-            std::ranges::move(LevelTable::Faults(tally), std::back_inserter(faults));
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        fmt::print("{} runs on {} seeds in {:.0f} s, {} at once.\n", runs.size(), settings.seeds, spent.count(),
-                   settings.jobs);
-        for (const std::string& fault : faults) fmt::print("{}\n", fault);
-        return faults.empty() ? 0 : 1;
+        fmt::print("{} runs on {} seeds in {:.0f} s, {} at once.\n", 2 * settings.seeds * tallies.size(),
+                   settings.seeds, spent.count(), settings.jobs);
+        bool allWell = true;
+        for (const LevelTable::Tally& tally : tallies) {
+            for (const std::string& fault : LevelTable::Faults(tally)) {
+                fmt::print("{}\n", fault);
+                allWell = false;
+            }
+        }
+        return allWell ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "unfasten-levels: {}\n", error.what());
         return 2;
