@@ -40,7 +40,8 @@ void AVirtualScrollView::RefreshData(std::vector<Payload> ds) {
 
 void AVirtualScrollView::JumpTo(int index, float alignment) {
     const int axis = Axis();
-    const float start = contentLayout->padding[axis] + static_cast<float>(index / across) * itemSize[axis];
+    const int line = index / across;
+    const float start = contentLayout->padding[axis] + static_cast<float>(line) * itemSize[axis];
     const float length = itemSize[axis] - contentLayout->spacing[axis];
     Vec2 offset = Offset();
     offset[axis] = start + (length - ViewportSize()[axis]) * alignment;
