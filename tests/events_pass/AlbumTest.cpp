@@ -51,6 +51,7 @@ TEST_F(Album, FourWinsShowFourPicturesFromTheHomeButtonAndNextPlaysLevelFive) {
     Start();
     for (int level = 1; level <= 3; ++level) {
         WinTheLevel();
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");  // the third win asks for a rating
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();
@@ -117,11 +118,12 @@ TEST_F(Album, ANearPictureStaysAtTheTopAndAFarOneIsCentredBeforeItsUnveiling) {
     EXPECT_NEAR(picture.Center().y, sight.Center().y, 1) << "its row stands in the middle";
     page->Close();
 
-    // The list has an odd number of levels: the last row holds one picture.
-    OpenAlbum({static_cast<int>(GlobalConfig::LevelCfgs.size()), [] {}, nullptr});
+    // With an odd number of levels the last row holds one picture and hides its free slot; else it is full.
+    const size_t levels = GlobalConfig::LevelCfgs.size();
+    OpenAlbum({static_cast<int>(levels), [] {}, nullptr});
     const Ref<CollectItemChild> last = CellsInSight().at(GlobalConfig::LevelCfgs.back()->id);
     const auto row = last->node->Parent()->GetAllInChildren<CollectItemChild>(true);
-    EXPECT_FALSE(row.back()->node->IsActive()) << "the free slot hides";
+    EXPECT_EQ(row.back()->node->IsActive(), levels % 2 == 0) << "a free slot hides, a filled one shows";
 }
 
 // Next from the album over a level takes the interstitial by the win page's rule: once for each level, from the
