@@ -27,7 +27,7 @@ struct GlobalConfig {
 
     /// Web pages that the second settings page links to.
     static inline std::string PrivacyPolicyUrl = "https://unfasten.example.com/privacy";
-    static inline std::string LicenceAgreementUrl = "https://www.apple.com/legal/internet-services/itunes/dev/stdeula/";
+    static inline std::string LicenceAgreementUrl = "https://unfasten.example.com/licence";
 
     static inline bool IsRotate = true;
     static inline int BuildHomePrescent = 5;
