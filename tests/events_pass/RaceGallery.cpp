@@ -31,7 +31,7 @@ TEST_P(Gallery, TheRaceInvitationAndTheRace) {
     Shoot("UIRacePage-Prizes");
     Tap("UIRacePage/Top/TipsBtn");
     Do("until UIRaceTipsPage");
-    driver->Wait(2.5);
+    driver->Wait(4);
     Shoot("UIRaceTipsPage");
 }
 
