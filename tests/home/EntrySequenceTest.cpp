@@ -69,6 +69,8 @@ class StarterPackOffer : public EntrySequence, public testing::WithParamInterfac
 TEST_P(StarterPackOffer, OpensAtItsLevelsOnly) {
     const auto [level, offered] = GetParam();
     OpenHomeAt(level);
+    DeclineTheRaceInvitation();
+    driver->Wait(1);
     EXPECT_EQ(AskedFor("UIStarterPackPage"), offered);
 }
 

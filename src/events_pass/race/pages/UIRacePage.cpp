@@ -35,6 +35,7 @@ void UIRacePage::InitEvent() {
     resultRankRect = Child("Result/Rank");
     for (int i = 0; i < kPlaces; ++i) resultRanks[i] = Child(fmt::format("Result/Rank/Rs/R{}", i + 1));
     resultText = Child<Label>("Result/Rank/Text");
+    resultConfetti = Child("Result/Confetti");
 
     bubbleItemReward->node->SetActive(false);
     resultObj->SetActive(false);

@@ -38,7 +38,7 @@ private:
     Ref<Node> pointsGroup;
     std::array<Ref<AButton>, kPaidPlaces> rewardBtns;
     Ref<BubbleItemReward> bubbleItemReward;
-    Ref<Node> resultObj, resultRankRect;
+    Ref<Node> resultObj, resultRankRect, resultConfetti;
     Ref<Image> resultMask;
     std::array<Ref<Node>, kPlaces> resultRanks;
     UIRacePageVo vo;

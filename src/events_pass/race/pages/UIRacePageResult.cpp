@@ -41,6 +41,8 @@ Task UIRacePage::PlayResult() {
         .Append(Tweens::Scale(resultRankRect, 1, kGrowSeconds).SetEase(Ease::OutBack))
         .Append(Tweens::Resize(resultRankRect, kRankOpen, kGrowSeconds))
         .Append(Tweens::Fade(resultText, 1, kGrowSeconds));
+    resultConfetti->SetActive(false);
+    resultConfetti->SetActive(place <= kPaidPlaces);
     co_await Seconds(kHoldSeconds);
     Bus().Publish(EventId_ScreenUnblock);
 
