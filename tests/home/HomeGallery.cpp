@@ -4,7 +4,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 4}, {"LeftBottom", 2}, {"RightTop", 2}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 3}, {"LeftBottom", 2}, {"RightTop", 2}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -26,9 +26,10 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
         }
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
-    for (const char* shown : {"LeftBottom/HomeCollectBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn",
-                              "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn",
-                              "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
+    for (const char* shown :
+         {"LeftTop/HomeRaceBtn", "LeftBottom/HomeCollectBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn",
+          "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn",
+          "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn"}) {
         added.push_back(page->Find(shown));
     }
     return added;
@@ -43,6 +44,7 @@ protected:
         Start();
         Do("until UIHomePage");
         Wait(3);
+        DeclineTheRaceInvitation();
     }
 };
 
@@ -68,6 +70,7 @@ TEST_P(Gallery, TheHomePage) {
     Start();
     Do("until UIHomePage");
     Wait(3);
+    DeclineTheRaceInvitation();
     Shoot("UIHomePage");
     AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
     Wait(0.5);

@@ -92,6 +92,7 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     Start();
     Do("until UIHomePage");
     driver->Wait(2);
+    DeclineTheRaceInvitation();
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
 
