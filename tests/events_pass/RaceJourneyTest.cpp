@@ -61,6 +61,7 @@ protected:
         ASSERT_EQ(Do("play")["result"], "win");
         Do("until UIGameWinPage3");
         driver->Wait(1.2);
+        CloseTheRatingIfAsked();
         Tap("UIGameWinPage3/Panel/Group/BackBtn");
         // Leaving a level may offer the no-ads pack first.
         ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));

@@ -17,8 +17,7 @@ protected:
         }
         Do("until UIGameWinPage3");
         Wait(1.5);
-        // The first win past the rating's level asks for a rating on top of the win page.
-        if (Pages().IsShowView(UIConfig::UIReviewPage)) Tap("UIReviewPage/Panel/CloseBtn");
+        CloseTheRatingIfAsked();
     }
     void CloseRewards() {
         while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
