@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Prefs.h"
+#include "foundation/saves/DataSaveManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,6 +39,22 @@ TEST_F(CommandLine, WhatStopsTheGameIsOneClearLine) {
 TEST_F(CommandLine, ItRunsWithoutASoundDeviceAndEndsCleanlyOnASignal) {
     const ShellResult result = Start("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout --preserve-status 3", "");
     EXPECT_EQ(result.status, 0) << result.output;
+}
+
+// A fresh start keeps most records in memory until something saves them, so only a real save on the way out writes
+// them all.
+TEST_F(CommandLine, EitherSignalThatEndsTheGameWritesEveryRecordFirst) {
+    for (const std::string signal : {"TERM", "INT"}) {
+        const std::filesystem::path save = Scratch() / signal;
+        const ShellResult result = Start(
+            fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout --preserve-status -s {} 3", signal),
+            "--save-dir " + save.string());
+        EXPECT_EQ(result.status, 0) << signal << result.output;
+        Prefs::Open(save);
+        for (const std::string& name : DataSaveManager::dataNames()) {
+            EXPECT_TRUE(Prefs::HasKey(name + "0")) << name << " after SIG" << signal;
+        }
+    }
 }
 
 }  // namespace

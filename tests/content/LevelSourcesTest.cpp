@@ -37,6 +37,19 @@ plates:
     EXPECT_NO_THROW(LevelPlan::Check(level));
 }
 
+TEST(LevelSources, AHoleOnTheLineBetweenTwoBlocksLiesOnBoth) {
+    // The disc's one hole lies between the two layers of the low column: it rests there, not up at the outline.
+    const LevelPlan::Level level = Read(R"(
+name: Fixture
+colours: [1]
+blocks: ["b.\nbb", "b.\nbb"]
+plates: [{name: Step, shape: disc 1, on: top, at: [1, 0.5], colour: 1}]
+)");
+    const LevelPlan::Plate& step = level.plates.at(0);
+    EXPECT_NEAR(step.position.y, 0, 1e-4f) << "the low column's top";
+    EXPECT_EQ(step.screws.at(0).pins.size(), 2u);
+}
+
 struct Refused {
     const char* name;
     const char* source;

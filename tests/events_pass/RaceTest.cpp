@@ -38,7 +38,6 @@ protected:
     void Join() {
         Controller().RaceJoin();
         driver->Wait(0.5);
-        TakeErrors();  // the race page is not built yet
     }
 };
 

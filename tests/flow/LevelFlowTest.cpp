@@ -1,5 +1,6 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/inventory/Items.h"
+#include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -8,6 +9,8 @@
 #include "support/GameTest.h"
 
 namespace {
+
+constexpr int kClearTheBarText = 5013;
 
 /// The whole level flow under the driver: the level, its result pages and the way on, by real taps.
 class LevelFlow : public GameTest {
@@ -19,12 +22,21 @@ protected:
         }
     }
 
-    /// Fills the one spare cell with a screw whose colour has no box, so that the level offers a revive.
-    void FillTheBar() {
+    /// Fills the one spare cell with a screw whose colour has no box, so that the level offers a revive; with
+    /// `everySlotOpen`, after opening the two locked slots by videos, so that the revive offered clears the bar.
+    void FillTheBar(bool everySlotOpen = false) {
         GlobalConfig::DefaultSpareSlotNum = 1;
         Tap("UIGamePage/Top/PauseBtn");
         Tap("UIGamePausePage/Panel/Btns/RestartBtn");
         ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+        for (int slot = 2; everySlotOpen && slot <= 3; ++slot) {
+            Tap(fmt::format("UIGamePage/Top/MatchLock/Lock{}", slot - 1));
+            Do("until UIGamePropPage");
+            driver->Wait(0.6);
+            Tap("UIGamePropPage/Panel/Content/Ad/Btn");
+            ASSERT_TRUE(
+                driver->WaitUntil([slot] { return static_cast<bool>(LevelManager::instance->matchObjs[slot]); }, 5));
+        }
         const Json level = Do("level");
         for (const Json& screw : level["screws"]) {
             if (std::ranges::count(level["boxes"], screw["colour"]) == 0 && screw["free"] == true) {
@@ -82,6 +94,26 @@ TEST_F(LevelFlow, AFullBarIsRevivedByACardThenByAVideoAndElseGivenUp) {
     Tap("UIGameFailPage/Panel/RestartBtn");
     ASSERT_TRUE(driver->WaitUntil([] { return !LevelManager::instance->isPause; }, 10));
     EXPECT_EQ(Level(), 2) << "a loss keeps the level";
+}
+
+TEST_F(LevelFlow, AFullBarWithEverySlotOpenIsClearedByAVideoThenByACard) {
+    GiveRecord("PlayerSaveData", {{"level", 2}, {"itemDic", {{"1", 1}}}, {"guideDic", {{"8", 1}}}});
+    Start();
+    Do("until UIGamePage");
+    // Five colours, so that one still has no box with all four slots open.
+    Do("level 9");
+    for (const std::string button : {"Ad", "AdCard"}) {
+        SCOPED_TRACE(button);
+        FillTheBar(true);
+        EXPECT_EQ(TextOf("UIGameRevivePage/Panel/Desc"), Localised(kClearTheBarText)) << "no slot is left to open";
+        Tap("UIGameRevivePage/Panel/Content/" + button + "/Btn");
+        ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
+        driver->Wait(1);
+        EXPECT_EQ(LevelManager::instance->GetSpareObjNum(), 0) << "the revive emptied the bar";
+        EXPECT_FALSE(LevelManager::instance->isComplete);
+    }
+    EXPECT_EQ(Saved<PlayerSaveData>().itemDic.ValueOr(ToInt(ItemId::UniversalCard), 0), 0);
+    EXPECT_EQ(Calls("showReward").size(), 5u) << "four slots and one revive by video";
 }
 
 TEST_F(LevelFlow, PauseHoldsTheLevelUntilAnyWayOut) {

@@ -86,6 +86,7 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     }
     EXPECT_EQ(goneOn, 7);
     EXPECT_EQ(offers, (std::vector<int>{0, 4}));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
 }
 
 }  // namespace

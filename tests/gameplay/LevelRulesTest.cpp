@@ -1,9 +1,13 @@
 #include "engine/input/Input.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
+#include "foundation/tables/ConfigData.h"
 #include "gameplay/level/loading/LevelStage.h"
+#include "gameplay/level/physics/CubeObj.h"
 #include "gameplay/level/physics/ItemObj.h"
 #include "gameplay/progress/LevelEnums.h"
+#include "gameplay/startup/GameManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -110,6 +114,34 @@ TEST_F(LevelRules, AFullBarIsDeclaredOnlyOnceAllIsAtRest) {
     EXPECT_FALSE(level.spareObj->IsFull());
 }
 
+TEST_F(LevelRules, APaidReviveFreesACellWhenTheNewBoxHasTheColourButNotTheShape) {
+    LevelManager& level = Load(kRobotDog, 1);
+    const Ref<NailObj> star = level.levelObj->Get<ItemObj>("Face")->nailObjList.at(0);
+    // The star takes a colour that has no box yet, whose next box will have round slots only.
+    const auto unboxed = std::ranges::find_if(LevelGlobal::MatchColorTypeList, [&](MatchColorType colour) {
+        return std::ranges::none_of(level.matchObjs,
+                                    [&](const auto& box) { return box && box->ColorType() == colour; });
+    });
+    ASSERT_NE(unboxed, LevelGlobal::MatchColorTypeList.end());
+    star->ColorType = *unboxed;
+    level.matchColorTypeList = {*unboxed};
+    GlobalConfig::matchSlotDic[*unboxed] = std::vector(3, MatchShapeType::Common);
+    star->ForceValied();
+    Place(star);
+    ASSERT_EQ(star->State(), NailObjState::InSpare);
+    driver->Wait(2);
+    ASSERT_TRUE(level.isComplete) << "the one cell is full";
+
+    Bus().Register(EventId_Game_ReviveSetMatchObjUnlock, &self,
+                   [](const Payload& slot) { Bus().Publish(EventId_Game_SetMatchObjUnlock, slot); });
+    Bus().Publish(EventId_Game_LevelRevived, ReviveType::UnlockMatchObj);
+    driver->Wait(2);
+    ASSERT_TRUE(level.matchObjs[2]);
+    EXPECT_EQ(level.matchObjs[2]->ColorType(), *unboxed);
+    EXPECT_FALSE(level.spareObj->IsFull()) << "the star moved on, for the new box has no star slot";
+    EXPECT_FALSE(level.isComplete);
+}
+
 TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFreed) {
     LevelManager& level = Load(1);
     const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
@@ -138,6 +170,49 @@ TEST_F(LevelRules, APlateHangsOnItsLastScrewThroughTurnsAndZoomsAndFallsWhenFree
     EXPECT_EQ(stripe->State(), ItemObjState::Break);
     driver->Wait(2);
     EXPECT_TRUE(!stripe->node->IsActive() || stripe->node->Position().y < restingY - 3);
+}
+
+TEST_F(LevelRules, ByTapsDragsAndTheWheelAPlateHangsOnItsLastScrewWhileTheModelMovesThenFalls) {
+    LevelManager& level = Load(2);
+    const Ref<ItemObj> door = level.levelObj->Get<ItemObj>("Door");
+    const std::vector<Ref<NailObj>> nails = LevelStage::AllNails();
+    const auto number = [&](const Ref<NailObj>& nail) { return std::ranges::find(nails, nail) - nails.begin() + 1; };
+    ASSERT_EQ(door->nailObjList.size(), 2u);
+    const Vec3 fixed = door->node->LocalPosition();
+    Do(fmt::format("pull {}", number(door->nailObjList[0])));
+    ASSERT_EQ(door->State(), ItemObjState::Connect);
+    const Ref<NailObj> pin = door->nailObjList[0];
+    const auto offPin = [&] {
+        return glm::distance(door->node->ToWorld(door->hingeJoint->anchor), pin->node->Position());
+    };
+
+    // Turning and zooming by hand, looked at after every frame of it.
+    float farthest = 0;
+    struct Watch : Component {
+        Action eachFrame;
+        void OnUpdate() override { eachFrame(); }
+    };
+    const Ref<Node> watching = Node::Create("Watch");
+    watching->Add<Watch>()->eachFrame = [&] { farthest = std::max(farthest, offPin()); };
+    const Quat before = level.model->LocalRotation();
+    Do("drag 200 600 550 640");
+    Do("drag 550 500 250 700");
+    EXPECT_LT(std::abs(glm::dot(before, level.model->LocalRotation())), 0.99f) << "the drags turned the model";
+    const float scale = level.levelObj->LocalScale().x;
+    Do("wheel 3");
+    EXPECT_GT(level.levelObj->LocalScale().x, scale) << "the wheel zoomed in";
+    Do("wheel -3");
+    Do("wait 1");
+    watching->Destroy();
+    EXPECT_LT(farthest, 0.05f) << "the plate stays on its screw";
+    EXPECT_GT(glm::distance(door->node->LocalPosition(), fixed), 0.3f) << "it swung about it";
+    EXPECT_EQ(door->State(), ItemObjState::Connect);
+
+    Do(fmt::format("pull {}", number(pin)));
+    EXPECT_EQ(door->State(), ItemObjState::Break);
+    const float restingY = door->node->Position().y;
+    driver->Wait(2);
+    EXPECT_TRUE(!door->node->IsActive() || door->node->Position().y < restingY - 3) << "it fell";
 }
 
 TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
@@ -257,6 +332,37 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
     for (const Ref<NailObj>& screw : screws) {
         EXPECT_TRUE(!screw || screw->State() == NailObjState::InMatch || screw->State() == NailObjState::InHide);
     }
+}
+
+TEST_F(LevelRules, APuzzleBlockFreedAtOnceIsCollectedRatherThanDropped) {
+    // A picture still to complete.
+    GiveRecord("PuzzleData", {{"PuzzleGroups", {{"1", {{"IsCollected", false}}}}}});
+    Start();
+    // Offline, the puzzle opens at the level of this row; on that level it always brings a piece.
+    ConfigData::game_global->GetById(6)->d1.at(ToInt(SystemUnlockType::Puzzle)) = 2;
+    LevelManager& level = *LevelManager::instance;
+    Do("level 2");
+    const std::vector<Ref<CubeObj>> blocks = level.levelObj->GetAllInChildren<CubeObj>();
+    const auto puzzle = std::ranges::find_if(blocks, &CubeObj::IsePuzzleCube);
+    ASSERT_NE(puzzle, blocks.end());
+    // Its pins go before anything else has happened, whatever the piece's art is doing.
+    for (const Ref<NailObj>& pin : std::vector(CubeObj::Dic.at(puzzle->Get()))) Place(pin);
+    EXPECT_TRUE(LevelGlobal::IsCollectPuzzleCube);
+    EXPECT_FALSE((*puzzle)->IsBreak()) << "it shrinks away instead of falling";
+}
+
+TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {
+    LevelManager& level = Load(kRobotDog);
+    const Ref<ItemObj> hand = level.levelObj->Get<ItemObj>("HandRight");
+    const Ref<NailObj> toggle = hand->SwitchNails.at(0);
+    level.UsePropBreakItem();
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(hand->nailObjList.at(0)->meshRenderer->node->Position()));
+    Do(fmt::format("click {} {}", head.x, head.y));
+    ASSERT_EQ(hand->State(), ItemObjState::Break);
+    driver->Wait(1);
+    const SwitchState placed = toggle->switchState;
+    level.SelectNail(level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0), false, true);
+    EXPECT_EQ(toggle->switchState, placed) << "placed by force, it stays open wherever it went";
 }
 
 }  // namespace

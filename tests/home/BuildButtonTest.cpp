@@ -18,6 +18,7 @@ protected:
         Do("until UIHomePage");
         ASSERT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().LoadFinish(); }));
         driver->Wait(0.5);
+        DeclineTheRaceInvitation();
     }
     static bool Shown(const std::string& path) {
         const Ref<Node> node = FindShown(kButton)->Find(path);

@@ -39,6 +39,8 @@ TEST_F(DecorationJourney, FourLevelsThenTheTutorialBuildsTheFirstStepAndLevelFiv
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
         WinTheLevel();
+        // The third win asks once for a rating.
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();

@@ -40,6 +40,7 @@ TEST_F(EntrySequence, TheFirstVisitAnnouncesEachUnlockOnceAndTheNextOnlyRedraws)
 TEST_F(EntrySequence, TheRaceInvitesOnceADay) {
     OpenHomeAt(9);
     EXPECT_TRUE(AskedFor("UIRaceJoinPage"));
+    Tap("UIRaceJoinPage/Panel/CloseBtn");
     Pages().PushView(UIConfig::UIHomePage, LevelExitType::Win);
     driver->Wait(2);
     EXPECT_FALSE(AskedFor("UIRaceJoinPage"));
@@ -68,6 +69,8 @@ class StarterPackOffer : public EntrySequence, public testing::WithParamInterfac
 TEST_P(StarterPackOffer, OpensAtItsLevelsOnly) {
     const auto [level, offered] = GetParam();
     OpenHomeAt(level);
+    DeclineTheRaceInvitation();
+    driver->Wait(1);
     EXPECT_EQ(AskedFor("UIStarterPackPage"), offered);
 }
 

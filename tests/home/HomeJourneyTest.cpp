@@ -27,6 +27,8 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     Start();
     for (int level = 1; level <= 3; ++level) {
         WinTheLevel();
+        // The third win asks once for a rating.
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();
@@ -58,6 +60,8 @@ TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {
     Start();
     for (int level = 1; level <= 4; ++level) {
         WinTheLevel();
+        // The third win asks once for a rating.
+        if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap(level < 4 ? "UIGameWinPage3/Panel/Group/NextBtn" : "UIGuidePage/CopyBtn/BackBtn(Clone)");
     }
     // Leaving level 4 is the first leave that offers the no-ads pack.
@@ -88,6 +92,7 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     Start();
     Do("until UIHomePage");
     driver->Wait(2);
+    DeclineTheRaceInvitation();
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
 

@@ -30,6 +30,13 @@ TEST_F(Hud, TheCountersFollowThePullsAndTheBoxes) {
     driver->Wait(1);
     EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Text"), Localised(16, screws - pulled));
     EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Title/Text"), fmt::format("3/{}", 3 * boxes));
+
+    // Moving on to another level, the title and the counters follow it.
+    Do("level 5");
+    driver->Wait(kIntroSeconds);
+    EXPECT_EQ(TextOf("UIGamePage/Top/Title/Text"), Localised(5001, 5));
+    EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Text"), Localised(16, LevelGlobal::MaxNailNum));
+    EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Title/Text"), fmt::format("0/{}", 3 * LevelGlobal::MaxMatchObjNum));
 }
 
 TEST_F(Hud, TheLockedSlotsAreOfferedWhereTheyStand) {

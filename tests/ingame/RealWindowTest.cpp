@@ -3,7 +3,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "gameplay/level/physics/ItemObj.h"
+#include "gameplay/progress/LevelController.h"
+#include "gameplay/startup/LoadingScreen.h"
 #include "ingame/InGameTest.h"
 #include "ingame/tutorial/GuideController.h"
 
@@ -16,8 +19,8 @@ protected:
     static bool UnderXvfb() {
         if (std::getenv("UNFASTEN_UNDER_XVFB")) return true;
         const ShellResult inner = Shell(fmt::format(
-            "UNFASTEN_UNDER_XVFB=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 750x1334x24' {} --gtest_filter=*.{}",
-            (BuildFolder() / "bin/unfasten-tests").string(),
+            "UNFASTEN_UNDER_XVFB=1 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 {}x{}x24' {} --gtest_filter=*.{}",
+            kWindow.x, kWindow.y, (BuildFolder() / "bin/unfasten-tests").string(),
             testing::UnitTest::GetInstance()->current_test_info()->name()));
         EXPECT_EQ(inner.status, 0) << inner.output;
         return false;
@@ -25,11 +28,11 @@ protected:
 
     void Open(int level, Json record = Json::object()) {
         Play(level, std::move(record));
-        window = std::make_unique<Display>(Display::Mode::Window, glm::ivec2(kWidth, kHeight), "Unfasten");
+        window = std::make_unique<Display>(Display::Mode::Window, kWindow, "Unfasten");
         Frames(0.5);
     }
 
-    /// Frames of the game, each taking what the window has received.
+    /// Frames of the game, each taking what the window has received; ten pictures a second show it well enough.
     void Frames(double seconds) {
         for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
             window->PollEvents();
@@ -46,9 +49,10 @@ protected:
     }
 
     static void Mouse(const std::string& actions) { Shell("xdotool " + actions); }
-    /// The X screen counts from the top.
+    /// The X screen counts pixels from the top.
     static std::string To(Vec2 at) {
-        return fmt::format("mousemove {} {}", std::lround(at.x), std::lround(kHeight - at.y));
+        const Vec2 pixel = Vec2(at.x, Screen::Height() - at.y) * kPixelsPerUnit;
+        return fmt::format("mousemove {} {}", std::lround(pixel.x), std::lround(pixel.y));
     }
     void Click(Vec2 at) {
         Mouse(To(at) + " click 1");
@@ -81,13 +85,27 @@ protected:
         return command ? command->GuideType() : GuideType::None;
     }
 
-    static constexpr int kWidth = 750, kHeight = 1334, kFramesPerPicture = 3, kDragSteps = 10;
+    /// A pixel for two of the screen's units each way: the game draws at any size, and the software renderer of a
+    /// machine without a graphics card takes half the time.
+    static constexpr float kPixelsPerUnit = 0.5f;
+    static constexpr glm::ivec2 kWindow{375, 667};
+    static constexpr int kFramesPerPicture = 6, kDragSteps = 10;
     std::unique_ptr<Display> window;
 };
 
-TEST_F(RealWindow, LevelOnesThreeStepsAreFinishedWithTheMouse) {
+TEST_F(RealWindow, AFreshSaveShowsTheLoadingThenLevelOneWhoseThreeStepsAreFinishedWithTheMouse) {
     if (!UnderXvfb()) return;
-    Open(1);
+    // As the game's own start does: the window first, then every frame drawn into it from the first.
+    driver = std::make_unique<Driver>(Options::Parse({"--save-dir", Scratch() / "save"}, Driver::kExtraOptions));
+    window = std::make_unique<Display>(Display::Mode::Window, kWindow, "Unfasten");
+    const auto loading = [] {
+        const bool startUp = LoadingManager::instance && LoadingManager::instance->appEnterPage &&
+                             LoadingManager::instance->appEnterPage->node->IsActiveInHierarchy();
+        return startUp || Pages().IsShowView(UIConfig::UILoadingScenePage);
+    };
+    ASSERT_TRUE(Until(loading, 5)) << "the loading shows first";
+    ASSERT_TRUE(Until([&] { return !loading() && Pages().IsShowView(UIConfig::UIGamePage); }, 15));
+    EXPECT_EQ(LevelController::instance().LevelId(), 1);
     ASSERT_TRUE(Until([] { return Running() == GuideType::Step1; }));
     const Ref<Node> screw = Level().node->Find("Model/Level01(Clone)/Stripe/Hole2/Screw");
     Click(OnScreen(screw));
@@ -144,9 +162,7 @@ TEST_F(RealWindow, EachOfTheFourPropsWorksByTheMouse) {
     ASSERT_TRUE(Until([] { return Level().matchObjUnlocks[2] && Level().matchObjs[2]; })) << "a video opened the slot";
 }
 
-// Off until the mouse strategy below reaches the special screws of the larger level that now first holds all three
-// kinds (it pulls none of them yet); LevelRules plays them through the driver's drags and taps meanwhile.
-TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
+TEST_F(RealWindow, IceSwitchAndStarScrewsArePlayedByTheMouse) {
     if (!UnderXvfb()) return;
     // The first level that holds all three kinds, loaded in place of the first, whose win would open the home.
     Open(1);
@@ -158,12 +174,16 @@ TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
     ASSERT_TRUE(Until([] { return !Pages().IsShowView(UIConfig::UIScrewGuidePage); }));
     struct Kind {
         std::vector<Ref<NailObj>> screws;
+        bool intoABox = false;  ///< only a box counts, not the spare bar
         bool Pulled() const {
-            return std::ranges::any_of(screws,
-                                       [](const auto& nail) { return !nail || nail->State() != NailObjState::None; });
+            return std::ranges::any_of(screws, [this](const auto& nail) {
+                // A screw is gone once the box that it filled has closed.
+                return !nail || nail->State() == NailObjState::InMatch ||
+                       (!intoABox && nail->State() != NailObjState::None);
+            });
         }
     };
-    Kind ice, switches, stars;
+    Kind ice, switches, stars{.intoABox = true};
     for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
         if (nail->nailType == NailType::Ice) ice.screws.push_back(nail);
         if (nail->nailType == NailType::Switch) switches.screws.push_back(nail);
@@ -171,9 +191,12 @@ TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
     }
     ASSERT_FALSE(ice.screws.empty() || switches.screws.empty() || stars.screws.empty());
     const auto allPulled = [&] { return ice.Pulled() && switches.Pulled() && stars.Pulled(); };
-    // Tap what a box takes, else anything that shows; turn the model when nothing does.
+    // Tapped without coming out since the model last turned, so that one stuck screw is not tapped for ever.
+    std::set<NailObj*> refused;
+    // Tap a special screw that a box takes, else any that a box takes, else any free one; turn the model when none
+    // shows. A screw that another plate holds in place only bumps, as a player sees, so it is left alone.
     for (int taps = 0; taps < 300 && !allPulled() && !Pages().IsShowView(UIConfig::UIGameWinPage3); ++taps) {
-        Until([] { return !LevelManager::IsNailMoving() && Level().IsAtRest(); }, 5);
+        Until([] { return Level().IsAtRest(); }, 5);
         if (Pages().IsShowView(UIConfig::UIGameRevivePage)) {
             // A full bar: revive by a video, as a player would, and play on.
             Frames(1);
@@ -183,26 +206,26 @@ TEST_F(RealWindow, DISABLED_IceSwitchAndStarScrewsArePlayedByTheMouse) {
         }
         std::vector<std::pair<Ref<NailObj>, Vec2>> seen;
         for (const Ref<NailObj>& nail : LevelStage::AllNails()) {
+            if (refused.contains(nail.Get()) || (nail && nail->RaySphere(false))) continue;
             if (const auto at = Reachable(nail)) seen.emplace_back(nail, *at);
+        }
+        if (Level().spareObj->IsFull()) {
+            std::erase_if(seen, [](const auto& each) { return !Level().HasBoxFor(*each.first); });
         }
         if (seen.empty()) {
             Drag({300, 560}, {450, 560});
+            refused.clear();
             continue;
         }
-        // A special screw that shows and can go somewhere comes first, so that each kind is met early.
         const auto special = std::ranges::find_if(seen, [](const auto& each) {
             const Ref<NailObj>& nail = each.first;
             return (nail->nailType != NailType::Normal || nail->ShapeType == MatchShapeType::Star) &&
                    Level().HasBoxFor(*nail);
         });
-        if (special != seen.end()) {
-            Click(special->second);
-            Frames(0.2);
-            continue;
-        }
         const auto takes = std::ranges::find_if(seen, [](const auto& each) { return Level().HasBoxFor(*each.first); });
-        Click(takes != seen.end() ? takes->second : seen.front().second);
-        Frames(0.2);
+        const auto& [nail, at] = special != seen.end() ? *special : takes != seen.end() ? *takes : seen.front();
+        Click(at);
+        if (nail && nail->State() == NailObjState::None) refused.insert(nail.Get());
     }
     EXPECT_TRUE(ice.Pulled()) << "an ice screw was thawed and pulled";
     EXPECT_TRUE(switches.Pulled()) << "a switch screw was pulled while open";

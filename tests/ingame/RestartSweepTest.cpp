@@ -9,7 +9,7 @@ using RestartSweep = InGameTest;
 
 /// What a freshly loaded level holds, to compare each restart with.
 struct Census {
-    int models = 0, plates = 0, screws = 0;
+    int models = 0, plates = 0, screws = 0, boxes = 0, inTheBar = 0;
     friend bool operator==(const Census&, const Census&) = default;
 };
 
@@ -19,6 +19,9 @@ Census Take() {
     census.models = level.model ? level.model->ChildCount() : 0;
     census.plates = level.levelObj ? static_cast<int>(level.levelObj->GetAllInChildren<ItemObj>(true).size()) : 0;
     census.screws = static_cast<int>(LevelStage::AllNails().size());
+    census.boxes = static_cast<int>(
+        std::ranges::count_if(level.matchObjs, [](const auto& box) { return static_cast<bool>(box); }));
+    census.inTheBar = level.GetSpareObjNum();
     return census;
 }
 
@@ -28,7 +31,7 @@ TEST_F(RestartSweep, ARestartOrExitAtAnyMomentLeavesNothingBehind) {
     Play(2);
     const Census fresh = Take();
     ASSERT_GT(fresh.screws, 0);
-    constexpr int kTrials = 24;
+    constexpr int kTrials = 100;
     for (int trial = 0; trial < kTrials; ++trial) {
         SCOPED_TRACE(trial);
         // Send a few free screws on their way, then break off after a random number of frames.
@@ -47,7 +50,8 @@ TEST_F(RestartSweep, ARestartOrExitAtAnyMomentLeavesNothingBehind) {
         }
         driver->Wait(Random::Range(0, 20) / 60.0);
         Do("level 2");
-        ASSERT_TRUE(driver->WaitUntil([] { return !LevelManager::IsNailMoving(); }, 5));
+        // Its boxes slide in; a count left over from the last level would keep it from ever coming to rest.
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance->IsAtRest(); }, 5));
         EXPECT_EQ(Take(), fresh);
         EXPECT_FALSE(Pages().IsShowView(UIConfig::UILoadingScenePage)) << "the cover is down once the level stands";
     }

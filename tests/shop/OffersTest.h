@@ -17,6 +17,7 @@ protected:
         }
         Do("until UIGameWinPage3");
         Wait(1.5);
+        CloseTheRatingIfAsked();
     }
     void CloseRewards() {
         while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");

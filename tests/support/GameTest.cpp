@@ -54,6 +54,18 @@ void GameTest::Tap(const std::string& path) {
     driver->Wait(0.3);
 }
 
+void GameTest::DeclineTheRaceInvitation() {
+    if (!Pages().IsShowView(UIConfig::UIRaceJoinPage)) return;
+    Tap("UIRaceJoinPage/Panel/CloseBtn");
+    driver->Wait(0.5);
+}
+
+void GameTest::CloseTheRatingIfAsked() {
+    if (!Pages().IsShowView(UIConfig::UIReviewPage)) return;
+    Tap("UIReviewPage/Panel/CloseBtn");
+    driver->Wait(0.3);
+}
+
 std::string GameTest::TextOf(const std::string& path) const { return FindShown(path)->GetInChildren<Label>()->text; }
 
 std::vector<Json> GameTest::Calls(const std::string& method) {

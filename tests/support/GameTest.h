@@ -24,6 +24,10 @@ protected:
     Json Do(const std::string& command);
     /// Waits until the node at "PAGE/PATH" can be tapped, taps it, and lets the button's lock-out pass.
     void Tap(const std::string& path);
+    /// Closes the daily race's invitation, which the home page opens from level nine, when it shows.
+    void DeclineTheRaceInvitation();
+    /// Closes the rating page that the first win past its level opens over the win page, when it shows.
+    void CloseTheRatingIfAsked();
     /// The text of the label at or below "PAGE/PATH".
     std::string TextOf(const std::string& path) const;
     /// The SDK requests of one method since the last look at the calls, each as its list of arguments.

@@ -6,6 +6,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "gameplay/level/loading/LevelStage.h"
+#include "ui/pages/UIManager.h"
 
 namespace {
 
@@ -36,23 +37,20 @@ Json Describe() {
     return {{"boxes", boxes}, {"spare", spare}, {"screws", screws}};
 }
 
-/// With a number, loads that level first, straight through the level manager.
+/// With a number, moves to that level as the game itself does, so that the title, the HUD, the props and the tutorial
+/// all hear of it: from a level in play as the win page's "next" does, from elsewhere as the start of play does.
 Json LevelCommand(Driver& driver, Arguments& arguments) {
     const std::string number = arguments.Rest();
     if (number.empty()) return Describe();
     Saved<PlayerSaveData>().level = std::stoi(number);
-    // As any change of level does, this ends a tutorial step that is running.
-    Bus().Publish(EventId_Guide_Exit);
-    bool loaded = false;
-    LevelStage::WithLevelManager([&loaded](const Ref<LevelManager>& level) {
-        // A level may be in play already; it stays paused until the new one has loaded.
-        level->isPause = true;
-        level->LoadLevel();
-        loaded = true;
-    });
-    if (!driver.WaitUntil([&] { return loaded && !Level().IsLoading() && !Level().isPause; }, kLoadSeconds)) {
-        throw std::runtime_error("the level did not load");
-    }
+    // Shared, since a frame that fails leaves the listener behind.
+    const auto loaded = std::make_shared<bool>(false);
+    Bus().Register(EventId_Game_LevelLoaded, &driver, [loaded] { *loaded = true; });
+    Bus().Publish(Pages().IsShowView(UIConfig::UIGamePage) ? EventId_Game_LevelNext : EventId_Game_LevelStart);
+    const bool ready = driver.WaitUntil(
+        [&] { return *loaded && LevelManager::instance && !Level().IsLoading() && !Level().isPause; }, kLoadSeconds);
+    Bus().unRegister(EventId_Game_LevelLoaded, &driver);
+    if (!ready) throw std::runtime_error("the level did not load");
     return Describe();
 }
 

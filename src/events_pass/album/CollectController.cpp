@@ -7,9 +7,13 @@
 
 void CollectController::Init() { Saved<PlayerSaveData>(); }
 
+bool CollectController::IsUnlock(int id) const {
+    return std::ranges::count(Saved<PlayerSaveData>().collectUnlockList, id) > 0;
+}
+
 void CollectController::SetUnlock(int levelId) {
-    std::vector<int>& unlocked = Saved<PlayerSaveData>().collectUnlockList;
-    if (std::ranges::count(unlocked, levelId) == 0) unlocked.push_back(levelId);
+    if (IsUnlock(levelId)) return;
+    Saved<PlayerSaveData>().collectUnlockList.push_back(levelId);
     Bus().Publish(EventId_Collect_SetUnlock, levelId);
 }
 
@@ -18,3 +22,16 @@ int CollectController::GetCurrentUnlockNum() const {
 }
 
 int CollectController::GetMaxNum() const { return static_cast<int>(GlobalConfig::LevelCfgs.size()); }
+
+std::vector<CollectItemData> CollectController::GetRows() {
+    const auto& levels = GlobalConfig::LevelCfgs;
+    std::vector<CollectItemData> rows;
+    for (size_t i = 0; i < levels.size(); i += CollectItemData::kPictures) {
+        CollectItemData row{.Index = static_cast<int>(rows.size())};
+        for (size_t slot = 0; slot < CollectItemData::kPictures && i + slot < levels.size(); ++slot) {
+            row.Ids[slot] = levels[i + slot]->id;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,37 +1,71 @@
 #include "events_pass/album/CollectScroller.h"
 
-#include "foundation/saves/DataSaveManager.h"
-#include "foundation/saves/PlayerSaveData.h"
+#include "events_pass/album/CollectController.h"
+#include "foundation/assets/ResLoader.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/language/LanguageManager.h"
+#include "foundation/settings/GlobalConfig.h"
 #include "ingame/result/UIGameWinPage3.h"
 
 REGISTER_COMPONENT(CollectItemChild);
-REGISTER_COMPONENT(CollectItemRow);
+REGISTER_COMPONENT(CollectItem);
 REGISTER_COMPONENT(CollectScroller);
 
-bool CollectItemChild::IsUnlocked() const {
-    return std::ranges::count(Saved<PlayerSaveData>().collectUnlockList, Id) > 0 && Id != UIGameWinPage3::LockId;
+namespace {
+
+/// Pictures up to this one stand in the rows that show without scrolling.
+constexpr int kPicturesInFirstSight = 4;
+constexpr float kCentred = 0.5f;
+
+}  // namespace
+
+void CollectItemChild::Init(int id) {
+    Id = id;
+    cfg = GlobalConfig::GetLevelCfg(id);
+    UpdateUI();
 }
 
-void CollectItemChild::Init(int levelId) {
-    Id = levelId;
-    node->SetActive(Id != -1);
-    if (Id == -1) return;
-    Child<Label>("Num")->SetText(std::to_string(Id));
-    Child("Lock")->SetActive(!IsUnlocked());
-    Child("Done")->SetActive(IsUnlocked());
+void CollectItemChild::UpdateUI() {
+    if (!cfg) return;
+    isUnlock = CollectController::instance().IsUnlock(cfg->id) && cfg->id != UIGameWinPage3::LockId;
+    if (text) text->SetText(Localised(cfg->language_id));
+    for (const Ref<Node>& star : stars) {
+        if (star) star->SetActive(isUnlock);
+    }
+    if (!icon) return;
+    // A picture not yet won shows as a silhouette of itself.
+    icon->color = isUnlock ? kWhite : kBlack;
+    ResLoader::LoadSpriteAtlasCollect(
+        WhileAlive([this, sprite = cfg->icon_path](const std::shared_ptr<SpriteAtlas>& atlas) {
+            if (icon && atlas) icon->sprite = atlas->GetSprite(sprite);
+        }));
 }
 
-void CollectItemRow::DataChange() {
-    const std::vector<Ref<CollectItemChild>> cells = node->GetAllInChildren<CollectItemChild>(true);
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Init(i < Data().ids.size() ? Data().ids[i] : -1);
+void CollectItemChild::OnEnable() {
+    Bus().Register(EventId_Collect_ItemChildUpdate, this, [this] { UpdateUI(); });
 }
 
-void CollectScroller::UpdateData(const std::vector<CollectItemData>& rows) {
-    rowCount = static_cast<int>(rows.size());
+void CollectItemChild::OnDisable() { Bus().unRegister(EventId_Collect_ItemChildUpdate, this); }
+
+void CollectItem::UpdateContent(const CollectItemData& row) {
+    if (childs.empty()) childs = node->GetAllInChildren<CollectItemChild>(true);
+    for (size_t i = 0; i < childs.size(); ++i) {
+        const bool shown = i < row.Ids.size() && row.Ids[i] > 0;
+        childs[i]->node->SetActive(shown);
+        if (shown) childs[i]->Init(row.Ids[i]);
+    }
+}
+
+void CollectScroller::UpdateData(const std::vector<CollectItemData>& newRows) {
+    rows = newRows;
     RefreshData(std::vector<Payload>(rows.begin(), rows.end()));
 }
 
-void CollectScroller::JumpTo(int index) {
-    if (rowCount <= 1) return SetPosition(0);
-    SetPosition(std::clamp(static_cast<float>(index) / static_cast<float>(rowCount - 1), 0.0f, 1.0f));
+void CollectScroller::ShowPicture(int id) {
+    if (id <= kPicturesInFirstSight) return SetPosition(0);
+    const auto holds = [id](const CollectItemData& row) { return std::ranges::count(row.Ids, id) > 0; };
+    const auto row = std::ranges::find_if(rows, holds);
+    if (row == rows.end()) return SetPosition(0);
+    SelectedIndex = row->Index;
+    JumpTo(SelectedIndex, kCentred);
 }

@@ -1,33 +1,56 @@
 #pragma once
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "events_pass/album/CollectTypes.h"
+#include "foundation/tables/GeneralRows.h"
 #include "ui/controls/AVirtualScrollView.h"
 
-/// One album cell: the level's number, drawn locked or unlocked. `Id` is -1 for an empty cell.
+/// One picture of the album: the level's picture and name, in full colour with its stars once won, a dark
+/// silhouette before. `Id` is -1 for a slot without a level.
 class CollectItemChild : public ASceneComponent {
 public:
+    Ref<Image> icon;
+    Ref<Label> text;
+    std::vector<Ref<Node>> stars;
+    FIELDS(icon, text, stars)
+
     int Id = -1;
-    void Init(int levelId);
-    /// Unlocked once won, unless it is the picture that a win page is about to unveil.
-    bool IsUnlocked() const;
+    void Init(int id);
+    void UpdateUI();
+    bool IsUnlocked() const { return isUnlock; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Checked<Game_LevelCfg> cfg;
+    bool isUnlock = false;
 };
 
-/// A row of album cells.
-class CollectItemRow : public AItemRenderer<CollectItemData> {
+/// A row of two album pictures.
+class CollectItem : public AItemRenderer<CollectItemData> {
 public:
-    void DataChange() override;
+    void DataChange() override { UpdateContent(Data()); }
+    void UpdateContent(const CollectItemData& row);
+
+private:
+    std::vector<Ref<CollectItemChild>> childs;
 };
 
 /// The album's list, two pictures a row.
 class CollectScroller : public AVirtualScrollView {
 public:
+    /// The row that a reveal brought into sight, -1 before any.
+    int SelectedIndex = -1;
+
     void UpdateData(const std::vector<CollectItemData>& rows);
-    /// Centres the row in sight.
-    void JumpTo(int index);
     /// 0 is the top.
     void SetPosition(float position) { SetVerticalNormalizedPosition(1 - position); }
+    /// Centres the row that holds the picture. The first two rows show without scrolling, so they stay at the top.
+    void ShowPicture(int id);
 
 private:
-    int rowCount = 0;
+    std::vector<CollectItemData> rows;
 };

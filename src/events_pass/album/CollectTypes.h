@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/core/Object.h"
 
@@ -10,8 +10,9 @@ struct UICollectPageVo {
     Action onPlayAction, onCloseAction;
 };
 
-/// One row of the album: its place, and the level ids of its cells.
+/// One row of the album: its place, and the level ids of its two slots, 0 for an empty one.
 struct CollectItemData {
-    int index = 0;
-    std::vector<int> ids;
+    static constexpr size_t kPictures = 2;
+    int Index = 0;
+    std::array<int, kPictures> Ids{};
 };

@@ -1,6 +1,9 @@
 #include "events_pass/profile/ProfileController.h"
 
 #include "engine/core/Random.h"
+#include "foundation/events/PubSubManager.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
 
 namespace {
@@ -13,6 +16,20 @@ const auto& Draw(const Rows& rows) {
 }
 
 }  // namespace
+
+void ProfileController::Init() { Saved<PlayerSaveData>(); }
+
+std::string ProfileController::UserId() const {
+    const PlayerSaveData& player = Saved<PlayerSaveData>();
+    return player.uname.empty() ? "UserID" + player.uid : player.uname;
+}
+
+void ProfileController::SetUserId(const std::string& name) {
+    PlayerSaveData& player = Saved<PlayerSaveData>();
+    player.uname = name;
+    player.SaveData();
+    Bus().Publish(EventId_Profile_UpdateUserId, name);
+}
 
 std::string ProfileController::GetRandomUserFakeName() const {
     const auto& rows = ConfigData::game_userfake->GetAll();

@@ -25,6 +25,10 @@ struct GlobalConfig {
     static inline std::string Douyin_GroupID;
     static inline bool isGM = false, isLog = false, isUseRemote = false;
 
+    /// Web pages that the second settings page links to.
+    static inline std::string PrivacyPolicyUrl = "https://unfasten.example.com/privacy";
+    static inline std::string LicenceAgreementUrl = "https://unfasten.example.com/licence";
+
     static inline bool IsRotate = true;
     static inline int BuildHomePrescent = 5;
     static inline int LevelWin_GetPig = 1;

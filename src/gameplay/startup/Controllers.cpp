@@ -2,6 +2,7 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/profile/ProfileController.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/ranking/RankingController.h"
 #include "events_pass/skins/SkinController.h"
@@ -9,6 +10,7 @@
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
 #include "home/decoration/BuildHomeController.h"
+#include "home/sidebar/ByteLeftBarController.h"
 #include "ingame/tutorial/GuideController.h"
 #include "shop/deposit/DepositController.h"
 #include "shop/purchase/PayController.h"
@@ -27,11 +29,13 @@ void GameManager::InitController() {
     SkinController::instance().Init();
     GuideController::instance().Init();
     BuildHomeController::instance().Init();
+    ByteLeftBarController::instance().Init();
     ShopController::instance().init();
     PayController::instance().init();
     DepositController::instance().Init();
     PassController::instance().Init();
     RaceController::instance().Init();
+    ProfileController::instance().Init();
     WeeklyTaskController::instance().Init();
     TurntableController::instance().Init();
     StarterPackController::instance().Init();

@@ -3,7 +3,6 @@
 #include "events_pass/album/CollectController.h"
 #include "events_pass/album/CollectScroller.h"
 #include "foundation/language/LanguageManager.h"
-#include "foundation/settings/GlobalConfig.h"
 #include "gameplay/progress/LevelController.h"
 #include "ingame/result/WinRules.h"
 #include "platform/sdk/OrvaneSDK.h"
@@ -14,9 +13,6 @@ REGISTER_COMPONENT(UIGameWinPage2);
 namespace {
 
 constexpr int kAlbumCount = 6002;
-constexpr size_t kPicturesARow = 2;
-/// Rows above this picture fit in sight without scrolling.
-constexpr int kScrollFromPicture = 5;
 constexpr float kUnveilSeconds = 0.5f, kReviewDelaySeconds = 0.5f;
 
 }  // namespace
@@ -41,26 +37,14 @@ Task UIGameWinPage2::Open() {
     vo = Data().Or(UICollectPageVo{});
     LockId = vo.lockId;
 
-    std::vector<CollectItemData> rows;
-    for (size_t i = 0; i < GlobalConfig::LevelCfgs.size(); i += kPicturesARow) {
-        CollectItemData row{static_cast<int>(rows.size()), {}};
-        for (size_t j = i; j < std::min(i + kPicturesARow, GlobalConfig::LevelCfgs.size()); ++j) {
-            row.ids.push_back(GlobalConfig::LevelCfgs[j]->id);
-        }
-        rows.push_back(std::move(row));
-    }
-    scroller->UpdateData(rows);
+    scroller->UpdateData(CollectController::GetRows());
     const CollectController& album = CollectController::instance();
     text->SetText(Localised(kAlbumCount, album.GetCurrentUnlockNum(), album.GetMaxNum()));
 
     if (LockId < 1 || !vo.onPlayAction) {
         scroller->SetPosition(0);
     } else {
-        if (LockId >= kScrollFromPicture) {
-            scroller->JumpTo((LockId - 1) / static_cast<int>(kPicturesARow));
-        } else {
-            scroller->SetPosition(0);
-        }
+        scroller->ShowPicture(LockId);
         Guarded(vo.onPlayAction);
         co_await Seconds(kUnveilSeconds);
         SetButtons(true);

@@ -102,6 +102,8 @@ Task UIGameWinPage3::PlayPiggyCoinAnim() {
 void UIGameWinPage3::Close() {
     UIBase::Close();
     LockId = -1;
+    // Album pictures in sight redraw, now that none is held back for the win.
+    Bus().Publish(EventId_Collect_ItemChildUpdate);
 }
 
 void UIGameWinPage3::OnNextBtnClick() {

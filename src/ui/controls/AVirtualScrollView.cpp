@@ -38,6 +38,18 @@ void AVirtualScrollView::RefreshData(std::vector<Payload> ds) {
     TimerManager::instance().Register(kRefreshSeconds, this, &AVirtualScrollView::RefreshView, true);
 }
 
+void AVirtualScrollView::JumpTo(int index, float alignment) {
+    const int axis = Axis();
+    const int line = index / across;
+    const float start = contentLayout->padding[axis] + static_cast<float>(line) * itemSize[axis];
+    const float length = itemSize[axis] - contentLayout->spacing[axis];
+    Vec2 offset = Offset();
+    offset[axis] = start + (length - ViewportSize()[axis]) * alignment;
+    SetOffset(glm::clamp(offset, Vec2(0), MaxOffset()));
+    StopMovement();
+    LayOut();
+}
+
 void AVirtualScrollView::RefreshView() {
     if (std::exchange(scrolled, false)) LayOut();
 }

@@ -14,6 +14,8 @@ public:
     FIELDS_AFTER(ScrollRect, ItemRenderer)
 
     void RefreshData(std::vector<Payload> ds);
+    /// Scrolls at once to the item of that index: 0 brings it to the start of the view, 1 to the end, 0.5 between.
+    void JumpTo(int index, float alignment);
 
 protected:
     void OnCreate() override;

@@ -128,7 +128,8 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
         const Vec3 point = middle + plate.rotation * Vec3(hole, 0);
         for (const Block& block : level.blocks) {
             const Vec3 apart = point - block.center;
-            const float half = block.size / 2 - 0.01f;
+            // A hole on the seam between two blocks lies over both, not over neither.
+            const float half = block.size / 2 + 0.01f;
             if (std::abs(glm::dot(apart, face.right)) < half && std::abs(glm::dot(apart, face.up)) < half) {
                 base = std::max(base, glm::dot(block.center, face.normal) + block.size / 2);
             }

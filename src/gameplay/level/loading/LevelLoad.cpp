@@ -51,7 +51,7 @@ Task LevelManager::LoadLevelIEn(int loadNumber) {
     ResetMatchObjsPos();
     ResetRotate();
     if (prop2Effect) prop2Effect->SetActive(false);
-    boxesMoving = 0;
+    ClearBoxes();
     frameActionQueue.clear();
 
     levelCfg = GlobalConfig::GetLevelCfg(LevelController::instance().GetRealLevId());

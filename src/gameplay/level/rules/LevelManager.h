@@ -77,6 +77,8 @@ public:
     Task CheckFail();
     void LevelRevived(ReviveType reviveType);
     void ClearAllObj();
+    /// Takes away every box of the last level, those on their way in or out included.
+    void ClearBoxes();
     void LevelExit();
     void MarkMatchObjsChildPostion();
     void ResetMatchObjsPos();

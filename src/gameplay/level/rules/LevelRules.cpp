@@ -221,6 +221,17 @@ void LevelManager::ClearAllObj() {
     hidePlaceNailObjs.clear();
 }
 
+void LevelManager::ClearBoxes() {
+    // A box still sliding in or closing would else finish into the next level: its count, its next box, its win check.
+    for (const Ref<Node>& anchor : matchObjPoints) {
+        for (const Ref<Node>& box : anchor->Children()) {
+            if (box->Get<MatchObj>()) box->Destroy();
+        }
+    }
+    matchObjs = {};
+    boxesMoving = 0;
+}
+
 void LevelManager::LevelExit() {
     StopTasks();
     // A model still on its way belongs to nothing now, and its cover goes with it.

@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "events_pass/race/RaceController.h"
+#include "events_pass/race/RaceTypes.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+#include "support/Gallery.h"
+
+namespace {
+
+constexpr int kLevel = 13;
+
+TEST_P(Gallery, TheRaceInvitationAndTheRace) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    GiveRecord("PlayerSaveData", {{"level", kLevel}});
+    Start();
+    Do("until UIRaceJoinPage");
+    driver->Wait(0.8);
+    Shoot("UIRaceJoinPage");
+    Tap("UIRaceJoinPage/Panel/JoinBtn");
+    Do("until UIRacePage");
+    Saved<PlayerSaveData>().level += 2;
+    Do("clock 3600");
+    Pages().PushView(UIConfig::UIRacePage, UIRacePageVo{});
+    driver->Wait(1.5);
+    Shoot("UIRacePage");
+    Tap("UIRacePage/BgTop/R1Btn");
+    driver->Wait(0.6);
+    Shoot("UIRacePage-Prizes");
+    Tap("UIRacePage/Top/TipsBtn");
+    Do("until UIRaceTipsPage");
+    driver->Wait(4);
+    Shoot("UIRaceTipsPage");
+}
+
+TEST_P(Gallery, TheRaceResult) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    GiveRecord("PlayerSaveData", {{"level", kLevel}});
+    Start();
+    Do("until UIRaceJoinPage");
+    Tap("UIRaceJoinPage/Panel/JoinBtn");
+    Do("until UIRacePage");
+    Saved<PlayerSaveData>().level += 4;
+    Pages().PushView(UIConfig::UIRacePage, UIRacePageVo{});
+    driver->Wait(3.2);
+    Shoot("UIRacePage-Result");
+}
+
+}  // namespace
