@@ -21,6 +21,7 @@ protected:
         Start();
         Do("until UIHomePage");
         Wait(1);
+        DeclineTheRaceInvitation();
     }
 
     /// The enabled cell of the region, or nothing when it is out of sight.
