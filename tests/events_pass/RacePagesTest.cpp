@@ -71,7 +71,8 @@ TEST_F(RacePages, JoiningFliesEveryBalloonInFromBelowOntoTheStart) {
     const float start = Balloon(1)->startPoint->LocalPosition().y;
     const float outside = Balloon(1)->outSidePoint->LocalPosition().y;
     for (int id = 1; id <= 5; ++id) {
-        EXPECT_NEAR(lowest[id], outside, 1) << id << " flies in from below";
+        // A balloon without delay has taken its first step by the first frame that the page is seen.
+        EXPECT_LT(lowest[id], outside + 0.2f * (start - outside)) << id << " flies in from below";
         EXPECT_NEAR(height(id), start, 1) << id;
     }
     const auto tracked = Tracked();

@@ -70,6 +70,7 @@ void RankingController::InitData() {
 
     TimerManager::instance().UnRegister(this);
     TimerManager::instance().Register(kRebuildSeconds, this, &RankingController::InitData);
+    OnRebuild();
 }
 
 std::vector<HomeRankingItemData> RankingController::GetHomeRankingItemDatas() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "events_pass/ranking/RankingTypes.h"
 #include "foundation/core/IController.h"
 #include "foundation/core/Singleton.h"
@@ -19,6 +20,9 @@ public:
     /// Seconds between two rebuilds.
     static constexpr float kRebuildSeconds = 600;
     static constexpr float passRate = 0.02f;
+
+    /// After each rebuild, for the views that show the ranking.
+    Signal<> OnRebuild;
 
     void Init() override;
     /// Rebuilds the ranking and sets the next rebuild.

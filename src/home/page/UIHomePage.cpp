@@ -31,6 +31,7 @@ void UIHomePage::InitEvent() {
     settingBtn = Child<AButton>("Top/SettingBtn");
     titleText = Child<Label>("LevelText");
     if (const Ref<Node> local = node->FindByName("HomeLocalBtn")) localBtn = local->Get<HomeBtn>();
+    InitRanking();
 
     InitHomeBtns();
     settingBtn->SetClickCallback([this] { OnSettingBtnClick(); });
@@ -40,6 +41,7 @@ void UIHomePage::InitEvent() {
 
 void UIHomePage::InitView() {
     const auto exitType = Data().Or(LevelExitType::None);
+    FeedRanking();
     Run([this, exitType]() -> Task {
         BuildHomeController& home = BuildHomeController::instance();
         home.ShowHome();
@@ -105,12 +107,4 @@ Task UIHomePage::PlayTransitionIn() {
     co_await Seconds(kSlideSeconds + kSettleSeconds);
 }
 
-// The strip scrolls to the area's cell here once the page holds a ranking strip; until then its list stays empty.
-void UIHomePage::MoveToTargetArea(const Payload& /*obj*/) {}
-
 void UIHomePage::OnSettingBtnClick() { Pages().PushView(UIConfig::UISettingPage); }
-
-// The ranking strip has no cells yet, so none of them can show the player's own area.
-void UIHomePage::UpdateLocalBtn() {
-    if (localBtn) localBtn->node->SetActive(true);
-}

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/render/Sprite.h"
-#include "events_pass/ranking/RankingTypes.h"
+#include "events_pass/ranking/HomeRankingScroller.h"
 #include "gameplay/progress/LevelEnums.h"
 #include "home/buttons/HomeBtn.h"
 #include "ui/pages/UIBase.h"
@@ -15,9 +15,9 @@ public:
     static constexpr float interval = 1;
     static constexpr const char* TAG = "UIHomePage.Procedure";
 
-    /// The cells of the area ranking strip. Nothing fills them yet.
+    /// The cells of the area ranking strip, first place first, taken anew at each open and each new ranking.
     std::vector<HomeRankingItemData> rankingItemDatas;
-    /// The avatars that the ranking strip's cells draw; nothing loads it yet.
+    /// The avatars that the ranking strip's cells draw, loaded when the page is first shown.
     static inline std::shared_ptr<SpriteAtlas> SkinAtlas;
 
     void InitEvent() override;
@@ -67,9 +67,11 @@ public:
     /// Hides the Local button while the ranking strip shows the player's own area; the next refresh shows it again.
     void UpdateLocalBtn();
 
+    /// Hands the strip the ranking's rows, and moves it to the player's area, or to its start without one.
+    void InitScroller();
+
     // Nothing in the game calls these.
     void OnStartBtnClick();
-    void InitScroller();
     /// True at level 10 and every fifth level after it.
     static bool ShouldShowStarterPopup(int currentLevel);
     void ExecuteEverySecond() { UpdateHomeBtns(); }
@@ -80,13 +82,19 @@ protected:
 private:
     /// Opens a page and waits until it has been shown and closed again, or could not open.
     static Task ShowAndWait(const char* page, Payload data = {});
+    /// Takes the ranking's current rows and shows them.
+    void FeedRanking();
+    /// The ranking strip and its avatars, once, from the first activation.
+    void InitRanking();
     /// The build button of the decoration, found by its node's name.
     Ref<HomeBtn> BuildBtn() const;
 
     Ref<Label> titleText;
     Ref<Node> Top, LeftTop, RightTop, RightBottom, LeftBottom, Bottm;
     Ref<AButton> settingBtn;
-    /// The Local button of the ranking, found by its node's name; absent until the ranking adds it.
+    /// The ranking strip; a page without one shows no ranking.
+    Ref<HomeRankingScroller> scroller;
+    /// The Local button of the ranking, found by its node's name.
     Ref<HomeBtn> localBtn;
     std::vector<Ref<HomeBtn>> homeBtnList;
     /// Seconds gathered towards the next redraw of the buttons.

@@ -1,6 +1,4 @@
-// Operations of the home page that nothing in the game calls: the start button does the starting, and nothing
-// hands the ranking strip its cells.
-#include "events_pass/ranking/RankingController.h"
+// Operations of the home page that nothing in the game calls: the start button does the starting.
 #include "gameplay/progress/LevelController.h"
 #include "home/decoration/BuildHomeController.h"
 #include "home/page/UIHomePage.h"
@@ -16,11 +14,6 @@ void UIHomePage::OnStartBtnClick() {
     Bus().Publish(EventId_Game_LevelStart);
     BuildHomeController::instance().CloseHome();
     Close();
-}
-
-void UIHomePage::InitScroller() {
-    const int area = RankingController::instance().GetOwnerAreaId();
-    if (area != -1) MoveToTargetArea(area);
 }
 
 bool UIHomePage::ShouldShowStarterPopup(int currentLevel) {
