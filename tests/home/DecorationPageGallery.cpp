@@ -12,6 +12,7 @@ TEST_P(Gallery, TheDecorationPage) {
     Start();
     Do("until UIHomePage");
     driver->Wait(1);
+    DeclineTheRaceInvitation();
     Tap("UIHomePage/Bottm/HomeBuildBtn");
     Do("until UIBuildHomePage");
     driver->Wait(0.6);
