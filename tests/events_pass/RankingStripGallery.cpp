@@ -11,6 +11,7 @@ TEST_P(Gallery, TheRankingStrip) {
     Start();
     Do("until UIHomePage");
     Wait(3);
+    DeclineTheRaceInvitation();
     Shoot("UIHomePageRanking");
 }
 
