@@ -55,10 +55,7 @@ TEST_F(Album, FourWinsShowFourPicturesFromTheHomeButtonAndNextPlaysLevelFive) {
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();
-    Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
-    Do("until UINoAdPanel");
-    Tap("UINoAdPanel/Panel/Return_Btn");
-    Do("until UIHomePage");
+    TakeTheFirstWayHome();
     driver->Wait(2);
 
     Tap("UIHomePage/LeftBottom/HomeCollectBtn/Tile");

@@ -32,12 +32,7 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
     WinTheLevel();
-    // The tutorial lays its own copy of the way home over the win page.
-    Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
-    // Leaving level 4 is the first leave that offers the no-ads pack.
-    Do("until UINoAdPanel");
-    Tap("UINoAdPanel/Panel/Return_Btn");
-    Do("until UIHomePage");
+    TakeTheFirstWayHome();
     driver->Wait(2);
 
     EXPECT_EQ(Do("pages")["pages"], Json::array({"UIHomePage"})) << "nothing is left over the page";

@@ -66,6 +66,13 @@ void GameTest::CloseTheRatingIfAsked() {
     driver->Wait(0.3);
 }
 
+void GameTest::TakeTheFirstWayHome() {
+    Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
+    Do("until UINoAdPanel");
+    Tap("UINoAdPanel/Panel/Return_Btn");
+    Do("until UIHomePage");
+}
+
 std::string GameTest::TextOf(const std::string& path) const { return FindShown(path)->GetInChildren<Label>()->text; }
 
 std::vector<Json> GameTest::Calls(const std::string& method) {

@@ -28,6 +28,9 @@ protected:
     void DeclineTheRaceInvitation();
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
+    /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads
+    /// offer that the first such leave makes.
+    void TakeTheFirstWayHome();
     /// The text of the label at or below "PAGE/PATH".
     std::string TextOf(const std::string& path) const;
     /// The SDK requests of one method since the last look at the calls, each as its list of arguments.
