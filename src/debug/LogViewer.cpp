@@ -39,13 +39,20 @@ void LogViewer::Hear(Log::Severity severity, const std::string& line) {
 }
 
 void LogViewer::OnUpdate() {
-    std::string shown;
+    std::vector<std::string> lines;
     {
         const std::scoped_lock lock(mutex_);
         if (!std::exchange(changed_, false)) return;
-        for (const std::string& line : lines_) shown += line + "\n";
+        lines.assign(lines_.begin(), lines_.end());
     }
-    text->SetText(shown);
+    // The newest lines that fit, as long lines wrap.
+    for (size_t first = 0; first < lines.size(); ++first) {
+        std::string shown;
+        for (size_t i = first; i < lines.size(); ++i) shown += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        text->SetText(shown);
+        if (!text->Overflows()) return;
+    }
+    text->SetText("");
 }
 
 void LogViewer::Toggle() {

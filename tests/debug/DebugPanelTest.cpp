@@ -2,6 +2,7 @@
 #include "debug/UIInput.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "events_pass/pass/PassController.h"
 #include "foundation/inventory/ItemController.h"
@@ -172,6 +173,136 @@ TEST_F(DebugPanel, EachGrantingCommandAddsItsItems) {
         driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIRewardFlyPage); }, 8);
         driver->Wait(1);
     }
+}
+
+TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
+    StartWithPanel();
+    Do("until UIHomePage");
+    DeclineTheRaceInvitation();
+    OpenBody();
+    for (const auto& [label, page] :
+         std::vector<std::pair<std::string, PageKey>>{{"测试特殊螺丝指引1", UIConfig::UIScrewGuidePage},
+                                                      {"测试特殊螺丝指引2", UIConfig::UIScrewGuidePage},
+                                                      {"测试新手礼包", UIConfig::UIStarterPackPage}}) {
+        Command(label);
+        EXPECT_TRUE(driver->WaitUntil([&] { return Pages().IsShowView(page); }, 3)) << label;
+        Pages().CloseView(page);
+        driver->Wait(0.5);
+    }
+    Command("升级家装飞快");
+    EXPECT_EQ(GlobalConfig::BuildHomePrescent, 100);
+    Command("恢复升级家装速度");
+    EXPECT_EQ(GlobalConfig::BuildHomePrescent, 5);
+
+    PassController& pass = PassController::instance();
+    const int theme = pass.PassTheme();
+    Command("跳主题");
+    EXPECT_NE(pass.PassTheme(), theme);
+    Command("将通行证活动时间与冷却时间均设置为10S");
+    EXPECT_EQ(pass.cycleDuration, std::chrono::seconds(10));
+    EXPECT_EQ(pass.cooldownDuration, std::chrono::seconds(10));
+    Command("激活通行证");
+    EXPECT_TRUE(pass.IsInCurrentCycle());
+    Command("结束通行证");
+    EXPECT_EQ(pass.GetCurrentPassState(), PassState::InBooking) << "the next cycle is booked";
+
+    // The log viewer: from the list and from its own button, showing what the game logged.
+    Command("打开测试面板");
+    EXPECT_TRUE(LogViewer::IsShown());
+    Log::Info("a line for the viewer");
+    driver->Wait(0.1);
+    EXPECT_THAT(TextOf("UIGMPage/LogViewer/Panel/Text"), testing::HasSubstr("I a line for the viewer"));
+    Tap(std::string(kPanel) + "Item4/Btn_Log");
+    EXPECT_FALSE(LogViewer::IsShown());
+
+    // The remote settings, as they came from the service.
+    Command("查看请求的BMS数据");
+    EXPECT_THAT(TextOf("UIGMPage/MaskBg/BMSPanel"), testing::HasSubstr("\"GM\": 1"));
+    Tap("UIGMPage/MaskBg/BMSPanel/BMSBtn_Close");
+    EXPECT_FALSE(Body()->Find("BMSPanel")->IsActive());
+
+    // The reward display shows its five rewards and grants none of them.
+    const int cards = Count(ItemId::UniversalCard);
+    Tap(std::string(kPanel) + "Item2/Btn_Reward");
+    EXPECT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
+    EXPECT_EQ(Count(ItemId::UniversalCard), cards);
+}
+
+TEST_F(DebugPanel, WinNowEndsTheLevelWithTheWinPage) {
+    StartWithPanel();
+    Do("until UIHomePage");
+    DeclineTheRaceInvitation();
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    driver->Wait(2);
+    OpenBody();
+    Command("立即胜利");
+    Do("until UIGameWinPage3");
+    EXPECT_FALSE(Body()->IsActiveInHierarchy());
+    EXPECT_EQ(LevelController::instance().LevelId(), kPastTheFirstLevels + 1);
+}
+
+TEST_F(DebugPanel, TheLevelCheckLoadsEveryLevelWithoutAnError) {
+    StartWithPanel();
+    Do("until UIHomePage");
+    DeclineTheRaceInvitation();
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    driver->Wait(2);
+    auto loaded = std::make_shared<int>(0);
+    Log::Listen([loaded](Log::Severity, const std::string& line) {
+        if (line.starts_with("成功加载关卡")) ++*loaded;
+    });
+    OpenBody();
+    Command("检查关卡");
+    const int levels = static_cast<int>(GlobalConfig::LevelCfgs.size());
+    EXPECT_TRUE(driver->WaitUntil([&] { return *loaded == levels; }, 120)) << *loaded << " of " << levels;
+    EXPECT_EQ(levels, 60);
+}
+
+TEST_F(DebugPanel, TheAutomaticBuildingLeavesTheLevelAndBuildsEveryHouse) {
+    StartWithPanel();
+    Do("until UIHomePage");
+    DeclineTheRaceInvitation();
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    driver->Wait(2);
+    OpenBody();
+    Command("全自动升级所有家装");
+    EXPECT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().IsUpgradeAll(); }, 600));
+    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIBuildHomePage));
+    EXPECT_GT(Count(ItemId::Nutsert), 0);
+}
+
+// Nuts spent elsewhere while it builds end the building, rather than leave it tapping for ever behind a blocked screen.
+TEST_F(DebugPanel, TheAutomaticBuildingStopsWhenTheNutsRunOut) {
+    StartWithPanel();
+    Do("until UIHomePage");
+    DeclineTheRaceInvitation();
+    OpenBody();
+    Command("全自动升级所有家装");
+    ItemController& items = ItemController::instance();
+    ASSERT_TRUE(driver->WaitUntil([&] { return items.GetItemCount(ItemId::Nutsert) > 0; }, 10));
+    ASSERT_TRUE(items.UseItem(ItemId::Nutsert, items.GetItemCount(ItemId::Nutsert)));
+    driver->Wait(2);
+    EXPECT_FALSE(BuildHomeController::instance().IsUpgradeAll());
+    Tap("UIBuildHomePage/BackBtn");
+    Do("until UIHomePage");
+}
+
+TEST_F(DebugPanel, ClearingTheDataLeavesAFreshSaveForTheNextStart) {
+    Session([&] {
+        StartWithPanel({{"level", 20}});
+        Do("until UIHomePage");
+        OpenBody();
+        Tap(std::string(kPanel) + "Btn_Clear");
+        EXPECT_THAT(Toasts(), testing::ElementsAre("清除数据，请重新启动"));
+        driver->Wait(2);
+        Do("quit");
+    });
+    EXPECT_EQ(Prefs::GetString("PlayerSaveData0"), "") << "nothing wrote the old player back";
+    Start();
+    EXPECT_EQ(LevelController::instance().LevelId(), 1);
 }
 
 }  // namespace
