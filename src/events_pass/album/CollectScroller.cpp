@@ -2,6 +2,7 @@
 
 #include "events_pass/album/CollectController.h"
 #include "foundation/assets/ResLoader.h"
+#include "foundation/core/Logging.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -68,4 +69,12 @@ void CollectScroller::ShowPicture(int id) {
     if (row == rows.end()) return SetPosition(0);
     SelectedIndex = row->Index;
     JumpTo(SelectedIndex, kCentred);
+}
+
+Vec3 CellPosition(const Ref<Node>& root, int levelId) {
+    for (const Ref<CollectItemChild>& cell : root->GetAllInChildren<CollectItemChild>(true)) {
+        if (cell->Id == levelId) return cell->node->Position();
+    }
+    LogManager::LogWarning(fmt::format("找不到LockId:{}", levelId));
+    return Vec3(0);
 }

@@ -54,3 +54,7 @@ public:
 private:
     std::vector<CollectItemData> rows;
 };
+
+/// Where the cell of a level's picture stands among the cells below `root`, or the origin, with a warning, when none
+/// shows it.
+Vec3 CellPosition(const Ref<Node>& root, int levelId);

@@ -2,7 +2,6 @@
 
 #include "events_pass/album/CollectController.h"
 #include "events_pass/album/CollectScroller.h"
-#include "foundation/core/Logging.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/progress/LevelController.h"
 #include "home/buttons/HomeStartBtn.h"
@@ -58,10 +57,4 @@ void UICollectPage::OnNextBtnClick() {
     WinRules::ShowInterAD(LevelController::instance().LevelId() - 1);
 }
 
-Vec3 UICollectPage::GetLockItemPos() const {
-    for (const Ref<CollectItemChild>& cell : node->GetAllInChildren<CollectItemChild>(true)) {
-        if (cell->Id == LockId) return cell->node->Position();
-    }
-    LogManager::LogWarning(fmt::format("找不到LockId:{}", LockId));
-    return Vec3(0);
-}
+Vec3 UICollectPage::GetLockItemPos() const { return CellPosition(node, LockId); }

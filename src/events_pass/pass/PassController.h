@@ -28,8 +28,9 @@ public:
 /// Its times are those of the server clock.
 class PassController : public Singleton<PassController> {
 public:
-    static constexpr TimeSpan cycleDuration = std::chrono::days(14);
-    static constexpr TimeSpan cooldownDuration = std::chrono::days(1);
+    /// The tester's panel may shorten both until the next start.
+    TimeSpan cycleDuration = std::chrono::days(14);
+    TimeSpan cooldownDuration = std::chrono::days(1);
     /// The shop rows of the basic pass, the high pass and the upgrade from basic to high.
     static constexpr int kBasicPassShopId = 10001, kHighPassShopId = 10002, kUpgradePassShopId = 10003;
 

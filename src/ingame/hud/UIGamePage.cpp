@@ -183,3 +183,5 @@ void UIGamePage::RestSetMatchObjLockPos(const Payload& payload) {
 bool UIGamePage::CheckItemPropGuidePrevious(ItemId itemId) const {
     return !GuideController::instance().IsGuiding && ItemController::instance().GetItemUseCount(itemId) <= 0;
 }
+
+void UIGamePage::PlayGameCollectItem(Vec3 from, Action done) { collectItem->Play(from, std::move(done)); }

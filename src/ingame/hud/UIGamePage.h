@@ -44,6 +44,9 @@ public:
     Task UsePropItem(PropUseInfo info);
     void UsePropBreakItem();
 
+    /// The album widget's collect flight from a point of the world; nothing in the game calls it.
+    void PlayGameCollectItem(Vec3 from, Action done);
+
 private:
     Task LevelLoaded();
     void OpenSpecialScrewGuide();

@@ -58,3 +58,5 @@ void UIGameWinPage2::Close() {
     LockId = -1;
     if (vo.onCloseAction) Guarded(vo.onCloseAction);
 }
+
+Vec3 UIGameWinPage2::GetLockItemPos() const { return CellPosition(node, LockId); }

@@ -15,6 +15,8 @@ public:
     void InitEvent() override;
     void InitView() override;
     void Close() override;
+    /// Where the locked picture's cell stands, or the origin when no cell has `LockId`.
+    Vec3 GetLockItemPos() const;
 
 private:
     Task Open();

@@ -116,7 +116,7 @@ Json BlockNode(const Block& block) {
 
 }  // namespace
 
-std::string TemplateName(const Level& level) { return fmt::format("Level{:02}", level.id); }
+std::string TemplateName(const Level& level) { return fmt::format("Level_{}", level.id); }
 
 void WriteModel(Bakery& bakery, const Level& level) {
     const std::string name = TemplateName(level);

@@ -6,7 +6,7 @@
 /// What the bake makes of a level: its model, its rows and its album picture.
 namespace LevelPlan {
 
-/// "Level07": the template's name, and the last part of its key.
+/// "Level_7": the template's name, and the last part of its key.
 std::string TemplateName(const Level& level);
 /// "level_07": the album picture's sprite.
 std::string AlbumSprite(const Level& level);
