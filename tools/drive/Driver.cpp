@@ -88,7 +88,10 @@ void Driver::Frame() {
     if (const std::string& failure = Application::Get().Failure(); !failure.empty()) throw std::runtime_error(failure);
     static bool gaveUp = false;
     gaveUp = !Web::WaitUntilIdle(gaveUp ? 0 : kLongestWebWait);
+    if (!onStep) return FrameLoop::Step();
+    const auto start = std::chrono::steady_clock::now();
     FrameLoop::Step();
+    onStep(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Driver::Wait(double seconds) {

@@ -39,6 +39,8 @@ public:
     Json Execute(const std::string& line);
 
     void Frame();
+    /// When set, hears the milliseconds of each frame's game step: update and physics, without drawing or waiting.
+    std::function<void(double milliseconds)> onStep;
     void Wait(double seconds);
     /// Runs frames until the condition holds. False after so many seconds of game time.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
