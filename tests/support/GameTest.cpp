@@ -96,6 +96,7 @@ void GameTest::Session(const std::function<void()>& run) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        failuresAtFork_ = FailedParts();
         EXPECT_NO_THROW(run());
         FrameLoop::Shutdown();
         Kill();
@@ -110,5 +111,13 @@ void GameTest::Kill() {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     StopService();
     std::fflush(nullptr);
-    _exit(HasFailure());
+    // A failure that the test had before this session began is not the session's.
+    _exit(FailedParts() > failuresAtFork_ ? 1 : 0);
+}
+
+int GameTest::FailedParts() {
+    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failed;
 }

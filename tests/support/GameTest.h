@@ -50,7 +50,10 @@ protected:
 
 private:
     void StopService();
+    /// The failures of the test so far.
+    static int FailedParts();
 
     std::map<std::string, std::string> records_;
     int service_ = 0;
+    int failuresAtFork_ = 0;
 };
