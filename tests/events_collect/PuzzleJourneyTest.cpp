@@ -59,18 +59,18 @@ TEST_F(PuzzleJourney, TheBlockOfTheUnlockLevelGivesAPieceAndAVideoTheLastOne) {
     Do("until UIPuzzleSturyPage");
     ReadThePuzzleStoryIfShown();
     EXPECT_FALSE(PuzzleController::instance().PuzzleData().isFirst) << "the story shows once";
-    EXPECT_EQ(TextOf("UIGamePage/PuzzleTitle/PuzzleText"), "0/1");
+    EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/PuzzleTitle/PuzzleText"), "0/1");
 
     ASSERT_EQ(Do("play")["result"], "win");
     EXPECT_TRUE(LevelGlobal::IsCollectPuzzleCube);
-    EXPECT_EQ(TextOf("UIGamePage/PuzzleTitle/PuzzleText"), "1/1") << "the piece reached the counter";
+    EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/PuzzleTitle/PuzzleText"), "1/1") << "the piece reached the counter";
     Do("until UIPuzzleResultPanel");
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGameWinPage3)) << "the win page waits for the piece";
     EXPECT_EQ(std::ranges::count_if(Last().Pieces, &PuzzlePiece::IsCollected), 8) << "the piece is stored at once";
 
-    Calls("ShowReward");
+    Calls("showReward");
     Tap("UIPuzzleResultPanel/Panel/ADBtn");
-    EXPECT_EQ(Calls("ShowReward").size(), 1U);
+    EXPECT_EQ(Calls("showReward").size(), 1U);
     EXPECT_TRUE(Last().IsCollected);
     EXPECT_TRUE(PuzzleController::instance().GetPuzzleGroupData(1)->IsCollected);
     Tap("UIPuzzleResultPanel/MaskBtn");
