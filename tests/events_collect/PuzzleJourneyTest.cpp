@@ -1,9 +1,11 @@
 #include "events_collect/puzzle/PuzzleController.h"
+#include "events_collect/puzzle/UIPuzzleResultPanel.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "foundation/tables/ConfigData.h"
+#include "gameplay/level/physics/CubeObj.h"
 #include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
@@ -56,6 +58,11 @@ protected:
 TEST_F(PuzzleJourney, TheBlockOfTheUnlockLevelGivesAPieceAndAVideoTheLastOne) {
     PlayTheUnlockLevel(false);
     ASSERT_TRUE(LevelGlobal::IsGeneratePuzzleCube);
+    const auto blocks = LevelManager::instance->levelObj->GetAllInChildren<CubeObj>();
+    const auto block = std::ranges::find_if(blocks, &CubeObj::IsePuzzleCube);
+    ASSERT_NE(block, blocks.end());
+    EXPECT_TRUE((*block)->puzzleObj) << "the piece waits inside the block";
+    EXPECT_EQ((*block)->meshRenderer->materials.front()->name, "box_PuzzleCube");
     Do("until UIPuzzleSturyPage");
     ReadThePuzzleStoryIfShown();
     EXPECT_FALSE(PuzzleController::instance().PuzzleData().isFirst) << "the story shows once";
@@ -117,6 +124,43 @@ TEST_F(PuzzleJourney, LeavingALevelWithAFreedPieceAsksFirst) {
     Tap("UIPuzzleTips/Panel/ConfirmBtn");
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIPuzzleTips));
     EXPECT_EQ(std::ranges::count_if(Last().Pieces, &PuzzlePiece::IsCollected), 7) << "a level left gives nothing";
+}
+
+// A block whose piece never loaded carries nothing to fly, but freeing it still fills the counter.
+TEST_F(PuzzleJourney, ABlockWithoutItsArtStillCounts) {
+    PlayTheUnlockLevel(true);
+    const auto blocks = LevelManager::instance->levelObj->GetAllInChildren<CubeObj>();
+    const auto block = std::ranges::find_if(blocks, &CubeObj::IsePuzzleCube);
+    ASSERT_NE(block, blocks.end());
+    if ((*block)->puzzleObj) (*block)->puzzleObj->Destroy();
+    for (const Ref<NailObj>& pin : std::vector(CubeObj::Dic.at(block->Get()))) {
+        LevelManager::instance->SelectNail(pin, false, false);
+        driver->WaitUntil([] { return !LevelManager::IsNailMoving(); }, 5);
+    }
+    EXPECT_TRUE(LevelGlobal::IsCollectPuzzleCube);
+    driver->Wait(1);
+    EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/PuzzleTitle/PuzzleText"), "1/1");
+}
+
+}  // namespace
+
+namespace {
+
+using PuzzleResult = GameTest;
+
+// Opened with nothing left to draw, the panel still lets the player go on, and then runs its action.
+TEST_F(PuzzleResult, WithNoPieceToDrawThePanelStillCloses) {
+    Json done = OnePictureLeft(true);
+    done["PuzzleGroups"]["1"]["Puzzles"][5] = Picture(106, 9);
+    GiveRecord("PuzzleData", done);
+    Start();
+    bool closed = false;
+    UIPuzzleResultPanelUIData::cb = [&] { closed = true; };
+    Pages().PushView(UIConfig::UIPuzzleResultPanel);
+    Do("until UIPuzzleResultPanel");
+    Tap("UIPuzzleResultPanel/MaskBtn");
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIPuzzleResultPanel));
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

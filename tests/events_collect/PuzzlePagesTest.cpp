@@ -15,7 +15,8 @@ constexpr int kCoins = 7;
 
 Json Picture(int id, int pieces, bool claimed) {
     Json picture = {{"Id", id}, {"IsRewardClaimed", claimed}, {"IsCollected", pieces == 9}, {"Pieces", Json::array()}};
-    for (int piece = 1; piece <= 9; ++piece) picture["Pieces"].push_back({{"Id", piece}, {"IsCollected", piece <= pieces}});
+    for (int piece = 1; piece <= 9; ++piece)
+        picture["Pieces"].push_back({{"Id", piece}, {"IsCollected", piece <= pieces}});
     return picture;
 }
 
@@ -25,10 +26,10 @@ Json GardenDone() {
     Json garden = Json::array({Picture(101, 9, false)}), seaside = Json::array();
     for (int id = 102; id <= 106; ++id) garden.push_back(Picture(id, 9, true));
     for (int id = 201; id <= 206; ++id) seaside.push_back(Picture(id, id <= 203 ? 9 : id == 204 ? 5 : 0, true));
-    return {{"isFirst", false},
-            {"PuzzleGroups",
-             {{"1", {{"Id", 1}, {"IsCollected", true}, {"Puzzles", garden}}},
-              {"2", {{"Id", 2}, {"Puzzles", seaside}}}}}};
+    return {
+        {"isFirst", false},
+        {"PuzzleGroups",
+         {{"1", {{"Id", 1}, {"IsCollected", true}, {"Puzzles", garden}}}, {"2", {{"Id", 2}, {"Puzzles", seaside}}}}}};
 }
 
 class PuzzlePages : public GameTest {
@@ -62,7 +63,8 @@ protected:
 TEST_F(PuzzlePages, BeforeItsLevelTheButtonIsLockedAndSaysWhenItOpens) {
     StartAtHome(6, Json::object());
     EXPECT_EQ(TextOf("UIHomePage/LeftTop/PuzzleBtn/Tile/Lock/Level"), "LV7");
-    EXPECT_TRUE(Pages().GetUI(UIConfig::UIHomePage)->node->Find("LeftTop/PuzzleBtn/Tile")->Get<GreyEffect>()->IsEnabled());
+    EXPECT_TRUE(
+        Pages().GetUI(UIConfig::UIHomePage)->node->Find("LeftTop/PuzzleBtn/Tile")->Get<GreyEffect>()->IsEnabled());
     Tap("UIHomePage/LeftTop/PuzzleBtn/Tile");
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIPuzzlePage));
     EXPECT_EQ(Toasted(), "Puzzles open at level 7");
@@ -133,8 +135,9 @@ TEST_F(PuzzlePages, AKilledClaimPaysOnce) {
     Session([&] {
         StartAtHome(8, GardenDone());
         coins = ItemController::instance().GetItemCount(kCoins);
-        PuzzleController::instance().GetPuzzleReward(*ConfigData::game_puzzle->GetById(101),
-                                                     *PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101)));
+        PuzzleController::instance().GetPuzzleReward(
+            *ConfigData::game_puzzle->GetById(101),
+            *PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101)));
         Kill();
     });
     Session([&] {
@@ -157,10 +160,12 @@ TEST_F(PuzzlePages, AKilledClaimPaysOnce) {
     Session([&] {
         Start();
         Do("until UIHomePage");
-        EXPECT_TRUE(PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101))->IsRewardClaimed);
+        EXPECT_TRUE(
+            PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101))->IsRewardClaimed);
         EXPECT_EQ(ItemController::instance().GetItemCount(kCoins), coins + 100);
         EXPECT_TRUE(PuzzleController::instance().GetPuzzleGroupData(1)->IsRewardClaimed);
-        EXPECT_EQ(std::ranges::count(Saved<PlayerSaveData>().skinUnlockList, 17), 1) << "the avatar is kept with the claim";
+        EXPECT_EQ(std::ranges::count(Saved<PlayerSaveData>().skinUnlockList, 17), 1)
+            << "the avatar is kept with the claim";
         EXPECT_FALSE(PuzzleController::instance().CheckHasReward());
     });
 }
