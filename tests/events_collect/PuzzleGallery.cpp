@@ -1,3 +1,4 @@
+#include "events_collect/PuzzleRecords.h"
 #include "events_collect/puzzle/PuzzleController.h"
 #include "events_collect/puzzle/UIPuzzleResultPanel.h"
 #include "events_collect/puzzle/UIPuzzleRewardPanel.h"
@@ -9,20 +10,13 @@
 
 namespace {
 
-Json Picture(int id, int pieces) {
-    Json picture = {{"Id", id}, {"IsRewardClaimed", false}, {"IsCollected", pieces == 9}, {"Pieces", Json::array()}};
-    for (int piece = 1; piece <= 9; ++piece)
-        picture["Pieces"].push_back({{"Id", piece}, {"IsCollected", piece <= pieces}});
-    return picture;
-}
-
 /// A collection under way: the garden nearly done, the seaside begun.
 Json UnderWay() {
     const std::vector<int> garden{9, 9, 6, 9, 2, 0}, seaside{9, 4, 0, 0, 7, 1};
     Json first = Json::array(), second = Json::array();
     for (int i = 0; i < 6; ++i) {
-        first.push_back(Picture(101 + i, garden[static_cast<size_t>(i)]));
-        second.push_back(Picture(201 + i, seaside[static_cast<size_t>(i)]));
+        first.push_back(StoredPicture(101 + i, garden[static_cast<size_t>(i)]));
+        second.push_back(StoredPicture(201 + i, seaside[static_cast<size_t>(i)]));
     }
     return {{"isFirst", false},
             {"PuzzleGroups", {{"1", {{"Id", 1}, {"Puzzles", first}}}, {"2", {{"Id", 2}, {"Puzzles", second}}}}}};

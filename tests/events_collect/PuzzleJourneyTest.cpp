@@ -1,3 +1,4 @@
+#include "events_collect/PuzzleRecords.h"
 #include "events_collect/puzzle/PuzzleController.h"
 #include "events_collect/puzzle/UIPuzzleResultPanel.h"
 #include "foundation/inventory/ItemController.h"
@@ -13,20 +14,12 @@ namespace {
 
 constexpr int kUnlockLevel = 7;
 
-/// A picture as the record stores it, holding its first `pieces` pieces.
-Json Picture(int id, int pieces, bool claimed = false) {
-    Json picture = {{"Id", id}, {"IsRewardClaimed", claimed}, {"IsCollected", pieces == 9}, {"Pieces", Json::array()}};
-    for (int piece = 1; piece <= 9; ++piece)
-        picture["Pieces"].push_back({{"Id", piece}, {"IsCollected", piece <= pieces}});
-    return picture;
-}
-
 /// Group 1 with its last picture holding seven pieces, and group 2 finished: only picture 106 can be drawn.
 Json OnePictureLeft(bool seenTheStory) {
     Json garden = Json::array(), seaside = Json::array();
-    for (int id = 101; id <= 105; ++id) garden.push_back(Picture(id, 9, true));
-    garden.push_back(Picture(106, 7));
-    for (int id = 201; id <= 206; ++id) seaside.push_back(Picture(id, 9, true));
+    for (int id = 101; id <= 105; ++id) garden.push_back(StoredPicture(id, 9, true));
+    garden.push_back(StoredPicture(106, 7));
+    for (int id = 201; id <= 206; ++id) seaside.push_back(StoredPicture(id, 9, true));
     return {{"isFirst", !seenTheStory},
             {"PuzzleGroups",
              {{"1", {{"Id", 1}, {"Puzzles", garden}}},
@@ -151,7 +144,7 @@ using PuzzleResult = GameTest;
 // Opened with nothing left to draw, the panel still lets the player go on, and then runs its action.
 TEST_F(PuzzleResult, WithNoPieceToDrawThePanelStillCloses) {
     Json done = OnePictureLeft(true);
-    done["PuzzleGroups"]["1"]["Puzzles"][5] = Picture(106, 9);
+    done["PuzzleGroups"]["1"]["Puzzles"][5] = StoredPicture(106, 9);
     GiveRecord("PuzzleData", done);
     Start();
     bool closed = false;

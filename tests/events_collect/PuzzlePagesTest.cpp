@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Effects.h"
+#include "events_collect/PuzzleRecords.h"
 #include "events_collect/puzzle/PuzzleCells.h"
 #include "events_collect/puzzle/PuzzleController.h"
 #include "foundation/inventory/ItemController.h"
@@ -13,19 +14,12 @@ namespace {
 
 constexpr int kCoins = 7;
 
-Json Picture(int id, int pieces, bool claimed) {
-    Json picture = {{"Id", id}, {"IsRewardClaimed", claimed}, {"IsCollected", pieces == 9}, {"Pieces", Json::array()}};
-    for (int piece = 1; piece <= 9; ++piece)
-        picture["Pieces"].push_back({{"Id", piece}, {"IsCollected", piece <= pieces}});
-    return picture;
-}
-
 /// The garden finished, its first picture's reward and its avatar still to claim; three seaside pictures finished
 /// and a fourth holding five pieces.
 Json GardenDone() {
-    Json garden = Json::array({Picture(101, 9, false)}), seaside = Json::array();
-    for (int id = 102; id <= 106; ++id) garden.push_back(Picture(id, 9, true));
-    for (int id = 201; id <= 206; ++id) seaside.push_back(Picture(id, id <= 203 ? 9 : id == 204 ? 5 : 0, true));
+    Json garden = Json::array({StoredPicture(101, 9, false)}), seaside = Json::array();
+    for (int id = 102; id <= 106; ++id) garden.push_back(StoredPicture(id, 9, true));
+    for (int id = 201; id <= 206; ++id) seaside.push_back(StoredPicture(id, id <= 203 ? 9 : id == 204 ? 5 : 0, true));
     return {
         {"isFirst", false},
         {"PuzzleGroups",

@@ -3,6 +3,7 @@
 #include "engine/canvas/Effects.h"
 #include "engine/tween/Tweens.h"
 #include "events_collect/puzzle/PuzzleController.h"
+#include "events_collect/puzzle/PuzzleSprites.h"
 #include "events_collect/puzzle/UIPuzzleRewardPanel.h"
 #include "foundation/assets/ResLoader.h"
 #include "foundation/language/LanguageManager.h"
@@ -40,14 +41,7 @@ void PuzzleItem::SetData(const Checked<Game_PuzzleCfg>& row) {
     PuzzleController::GetPuzzleBgImage(
         *row, finished, WhileAlive([this](const std::shared_ptr<Sprite>& sprite) { PuzzleImageBg->sprite = sprite; }));
     if (finished) return RewardBtnredPoint->SetActive(!puzzle->IsRewardClaimed);
-    for (const int id : PuzzleController::instance().GetCollectedPuzzles(*row)) {
-        if (id < 1 || id > kPieces) continue;
-        const Ref<Image> image = PuzzleImages[static_cast<size_t>(id - 1)];
-        PuzzleController::GetPuzzleImage(*row, id, WhileAlive([image](const std::shared_ptr<Sprite>& sprite) {
-            image->sprite = sprite;
-            image->SetEnabled(true);
-        }));
-    }
+    ShowHeldPieces(*row, PuzzleImages);
 }
 
 void PuzzleItem::OnclickRewardBtn() {

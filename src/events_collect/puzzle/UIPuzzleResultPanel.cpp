@@ -1,7 +1,9 @@
 #include "events_collect/puzzle/UIPuzzleResultPanel.h"
 
 #include "engine/tween/Tweens.h"
+#include "events_collect/puzzle/PuzzleSprites.h"
 #include "foundation/core/Logging.h"
+#include "foundation/language/LanguageManager.h"
 #include "platform/sdk/OrvaneSDK.h"
 #include "ui/controls/AButton.h"
 
@@ -14,6 +16,7 @@ constexpr Vec3 kFlightStart{0, 360, 0};
 constexpr float kWaitBeforeFlight = 0.5f, kGrowSeconds = 0.6f, kFlightSeconds = 1, kLandPop = 1.4f,
                 kLandPopSeconds = 0.2f, kPieceStageSeconds = 2, kFadeSeconds = 0.5f, kFinishEffectSeconds = 1.5f;
 constexpr float kFullTurn = 360;
+constexpr int kNewPieceTitle = 31440, kFinishedTitle = 31441;
 
 /// Waits for a sprite asked for by callback, once a frame.
 Task LoadInto(Ref<Image> image, const Game_PuzzleCfg& cfg, int index) {
@@ -37,6 +40,7 @@ void UIPuzzleResultPanel::InitEvent() {
     continueText = Child<Label>("Panel/continueText");
     ADBtn = Child("Panel/ADBtn");
     MaskBtn = Child("MaskBtn");
+    title = Child<Label>("Panel/Title/Text");
     effect_PuzzleRibbon = Child("Panel/effect_PuzzleRibbon");
     effect_PuzzleFinish = Child("Panel/effect_PuzzleFinish");
     OnClick("Panel/ADBtn", [this] { OnclickADBtn(); });
@@ -83,19 +87,11 @@ Task UIPuzzleResultPanel::ShowPuzzleAnim(std::optional<PuzzlePieceWithConfig> p)
     ++CollectIndex;
     const bool first = CollectIndex == 1;
     if (first) {
-        for (const Ref<Image>& cell : cells) cell->node->SetActive(false);
-    }
-    if (first && p && p->PuzzleConfig) {
+        for (const Ref<Image>& cell : cells) cell->SetEnabled(false);
         // The pieces held before this level show at once; the new one waits for its flight.
-        for (const int id : PuzzleController::instance().GetCollectedPuzzles(*p->PuzzleConfig)) {
-            if (id == p->PuzzlePiece.Id || id < 1 || id > kCells) continue;
-            const Ref<Image> cell = cells[static_cast<size_t>(id - 1)];
-            PuzzleController::GetPuzzleImage(*p->PuzzleConfig, id, WhileAlive([cell](const std::shared_ptr<Sprite>& s) {
-                cell->sprite = s;
-                cell->node->SetActive(true);
-            }));
-        }
+        if (p && p->PuzzleConfig) ShowHeldPieces(*p->PuzzleConfig, cells, p->PuzzlePiece.Id);
     }
+    title->SetText(Localised(kNewPieceTitle));
     tempPuzzle->node->SetLocalPosition(kFlightStart);
     tempPuzzle->node->SetLocalScale(0);
     SetAlpha(puzzleFImage, 0);
@@ -118,6 +114,7 @@ Task UIPuzzleResultPanel::ShowPuzzleAnim(std::optional<PuzzlePieceWithConfig> p)
     co_await FlyToCell(p->PuzzlePiece.Id);
     if (PuzzleController::instance().CheckPuzzleIsCollected(cfg)) {
         PlayEffectPuzzleAnim();
+        title->SetText(Localised(kFinishedTitle));
         co_await LoadInto(puzzleFImage, cfg, 10);
         Tweens::Fade(puzzleFImage, 1, kFadeSeconds);
     } else if (CollectIndex <= 1) {
@@ -142,7 +139,7 @@ Task UIPuzzleResultPanel::FlyToCell(int pieceId) {
     effect_PuzzleRibbon->SetActive(false);
     effect_PuzzleRibbon->SetActive(true);
     cell->sprite = tempPuzzle->sprite;
-    cell->node->SetActive(true);
+    cell->SetEnabled(true);
     piece->SetLocalScale(0);
     piece->SetLocalEuler(Vec3(0));
     tempPuzzle->sprite = nullptr;

@@ -41,7 +41,7 @@ private:
 
     Ref<Image> puzzleBgImage, puzzleFImage, tempPuzzle;
     std::vector<Ref<Image>> cells;  ///< piece n in cell n - 1
-    Ref<Label> continueText;
+    Ref<Label> continueText, title;
     Ref<Node> ADBtn, MaskBtn, effect_PuzzleRibbon, effect_PuzzleFinish;
     TaskHandle showing;
 };

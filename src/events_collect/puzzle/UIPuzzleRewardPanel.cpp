@@ -1,6 +1,7 @@
 #include "events_collect/puzzle/UIPuzzleRewardPanel.h"
 
 #include "events_collect/puzzle/PuzzleController.h"
+#include "events_collect/puzzle/PuzzleSprites.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/tables/ConfigData.h"
 #include "shop/buttons/UIShopItem.h"
@@ -45,14 +46,7 @@ void UIPuzzleRewardPanel::InitView() {
             puzzleFImage->node->SetActive(true);
         }));
     } else {
-        for (const int id : PuzzleController::instance().GetCollectedPuzzles(*cfg)) {
-            if (id < 1 || id > kPieces) continue;
-            const Ref<Image> cell = PuzzleImages[static_cast<size_t>(id - 1)];
-            PuzzleController::GetPuzzleImage(*cfg, id, WhileAlive([cell](const std::shared_ptr<Sprite>& sprite) {
-                cell->sprite = sprite;
-                cell->SetEnabled(true);
-            }));
-        }
+        ShowHeldPieces(*cfg, PuzzleImages);
     }
     gouzis.clear();
     for (size_t i = 0; i < cfg->RewardType.size(); ++i) {
