@@ -79,8 +79,9 @@ TEST_F(PuzzleModel, TheLevelsPieceFollowsTheWeightsAndNeverComesFromAFinishedPic
         ++picked[piece->PuzzleConfig->id];
     }
     EXPECT_EQ(picked.size(), 3U) << "only the unfinished pictures are drawn";
-    for (const auto& [id, weight] : std::map<int, int>{{102, 10}, {104, 12}, {203, 26}}) {
-        EXPECT_NEAR(picked[id], kDraws * weight / 48, kDraws / 40) << id;
+    constexpr double kTotalWeight = 48, kTolerance = 0.025;  // of the draws
+    for (const auto& [id, weight] : std::map<int, double>{{102, 10}, {104, 12}, {203, 26}}) {
+        EXPECT_NEAR(picked[id], kDraws * weight / kTotalWeight, kDraws * kTolerance) << id;
     }
 }
 

@@ -17,11 +17,12 @@ constexpr float kWaitBeforeFlight = 0.5f, kGrowSeconds = 0.6f, kFlightSeconds = 
                 kLandPopSeconds = 0.2f, kPieceStageSeconds = 2, kFadeSeconds = 0.5f, kFinishEffectSeconds = 1.5f;
 constexpr float kFullTurn = 360;
 constexpr int kNewPieceTitle = 31440, kFinishedTitle = 31441;
+constexpr int kFinishedSprite = 10;
 
 /// Waits for a sprite asked for by callback, once a frame.
-Task LoadInto(Ref<Image> image, const Game_PuzzleCfg& cfg, int index) {
+Task LoadInto(Ref<Image> image, Checked<Game_PuzzleCfg> cfg, int index) {
     const auto loaded = std::make_shared<bool>(false);
-    PuzzleController::GetPuzzleImage(cfg, index, [image, loaded](const std::shared_ptr<Sprite>& sprite) {
+    PuzzleController::GetPuzzleImage(*cfg, index, [image, loaded](const std::shared_ptr<Sprite>& sprite) {
         if (image) image->sprite = sprite;
         *loaded = true;
     });
@@ -109,13 +110,13 @@ Task UIPuzzleResultPanel::ShowPuzzleAnim(std::optional<PuzzlePieceWithConfig> p)
     if (first)
         PuzzleController::GetPuzzleBgImage(
             cfg, false, WhileAlive([this](const std::shared_ptr<Sprite>& s) { puzzleBgImage->sprite = s; }));
-    co_await LoadInto(tempPuzzle, cfg, p->PuzzlePiece.Id);
+    co_await LoadInto(tempPuzzle, p->PuzzleConfig, p->PuzzlePiece.Id);
     co_await Seconds(kWaitBeforeFlight);
     co_await FlyToCell(p->PuzzlePiece.Id);
     if (PuzzleController::instance().CheckPuzzleIsCollected(cfg)) {
         PlayEffectPuzzleAnim();
         title->SetText(Localised(kFinishedTitle));
-        co_await LoadInto(puzzleFImage, cfg, 10);
+        co_await LoadInto(puzzleFImage, p->PuzzleConfig, kFinishedSprite);
         Tweens::Fade(puzzleFImage, 1, kFadeSeconds);
     } else if (CollectIndex <= 1) {
         ADBtn->SetActive(true);
