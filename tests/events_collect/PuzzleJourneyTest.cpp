@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "events_collect/PuzzleRecords.h"
 #include "events_collect/puzzle/PuzzleController.h"
 #include "events_collect/puzzle/UIPuzzleResultPanel.h"
@@ -117,6 +118,24 @@ TEST_F(PuzzleJourney, LeavingALevelWithAFreedPieceAsksFirst) {
     Tap("UIPuzzleTips/Panel/ConfirmBtn");
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIPuzzleTips));
     EXPECT_EQ(std::ranges::count_if(Last().Pieces, &PuzzlePiece::IsCollected), 7) << "a level left gives nothing";
+}
+
+// The piece flies to the middle in 0.6 s, rests 0.3 s, and reaches the counter 0.2 s later.
+TEST_F(PuzzleJourney, TheFreedPieceReachesTheCounterAfterItsTwoLegs) {
+    PlayTheUnlockLevel(true);
+    const auto blocks = LevelManager::instance->levelObj->GetAllInChildren<CubeObj>();
+    const auto block = std::ranges::find_if(blocks, &CubeObj::IsePuzzleCube);
+    ASSERT_NE(block, blocks.end());
+    ASSERT_TRUE((*block)->puzzleObj);
+    double freed = 0, arrived = 0;
+    Bus().Register(EventID_Play_Collect_Puzzle_Anim, &self, [&] { freed = Time::Now(); });
+    Bus().Register(EventID_Collect_Puzzle_Cube, &self, [&] { arrived = Time::Now(); });
+    for (const Ref<NailObj>& pin : std::vector(CubeObj::Dic.at(block->Get()))) {
+        LevelManager::instance->SelectNail(pin, false, false);
+        driver->WaitUntil([] { return !LevelManager::IsNailMoving(); }, 5);
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return arrived > 0; }, 3));
+    EXPECT_NEAR(arrived - freed, 1.1, 0.05);
 }
 
 // A block whose piece never loaded carries nothing to fly, but freeing it still fills the counter.
