@@ -34,6 +34,7 @@ protected:
         EXPECT_EQ(TextOf("UIGamePage/GameCollectItem/Root/Text"), "0%") << "the picture starts empty";
         ASSERT_EQ(Do("play")["result"], "win");
         EXPECT_EQ(TextOf("UIGamePage/GameCollectItem/Root/Text"), "100%") << "and is full with the last box";
+        TakeThePuzzlePieceIfFound();
         Do("until UIGameWinPage3");
         driver->Wait(kWinPageSeconds);
     }

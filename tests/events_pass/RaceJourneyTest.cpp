@@ -59,6 +59,7 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
         driver->Wait(3.3);
         ASSERT_EQ(Do("play")["result"], "win");
+        TakeThePuzzlePieceIfFound();
         Do("until UIGameWinPage3");
         driver->Wait(1.2);
         CloseTheRatingIfAsked();

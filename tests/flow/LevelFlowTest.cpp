@@ -98,6 +98,8 @@ TEST_F(LevelFlow, AFullBarIsRevivedByACardThenByAVideoAndElseGivenUp) {
 
 TEST_F(LevelFlow, AFullBarWithEverySlotOpenIsClearedByAVideoThenByACard) {
     GiveRecord("PlayerSaveData", {{"level", 2}, {"itemDic", {{"1", 1}}}, {"guideDic", {{"8", 1}}}});
+    // The puzzle collection's story, which level 9 may otherwise open over the bar, is behind the player.
+    GiveRecord("PuzzleData", {{"isFirst", false}});
     Start();
     Do("until UIGamePage");
     // Five colours, so that one still has no box with all four slots open.

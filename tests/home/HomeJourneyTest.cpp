@@ -14,6 +14,7 @@ protected:
         Do("until UIGamePage");
         driver->Wait(kIntroSeconds);
         ASSERT_EQ(Do("play")["result"], "win");
+        TakeThePuzzlePieceIfFound();
         Do("until UIGameWinPage3");
         driver->Wait(kWinPageSeconds);
     }

@@ -33,7 +33,8 @@ TEST_P(EveryLevel, TheBotFinishesIt) {
         Tap("UIGameRevivePage/Panel/Content/Ad/Btn");
         ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
     }
-    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGameWinPage3));
+    TakeThePuzzlePieceIfFound();
+    EXPECT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIGameWinPage3); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, LevelCount() + 1),

@@ -15,6 +15,7 @@ protected:
         for (Json level = Do("level"); !level["screws"].empty(); level = Do("level")) {
             Do(fmt::format("pull {}", level["screws"][0]["id"].get<int>()));
         }
+        TakeThePuzzlePieceIfFound();
         Do("until UIGameWinPage3");
         Wait(1.5);
         CloseTheRatingIfAsked();

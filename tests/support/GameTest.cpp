@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/settings/LevelGlobal.h"
 #include "gameplay/startup/GameManager.h"
 
 GameTest::~GameTest() { StopService(); }
@@ -64,6 +65,16 @@ void GameTest::CloseTheRatingIfAsked() {
     if (!Pages().IsShowView(UIConfig::UIReviewPage)) return;
     Tap("UIReviewPage/Panel/CloseBtn");
     driver->Wait(0.3);
+}
+
+void GameTest::TakeThePuzzlePieceIfFound() {
+    if (!LevelGlobal::IsCollectPuzzleCube) return;
+    Do("until UIPuzzleResultPanel");
+    Tap("UIPuzzleResultPanel/MaskBtn");
+}
+
+void GameTest::ReadThePuzzleStoryIfShown() {
+    while (Pages().IsShowView(UIConfig::UIPuzzleSturyPage)) Tap("UIPuzzleSturyPage/ContinueBtn");
 }
 
 void GameTest::TakeTheFirstWayHome() {

@@ -28,6 +28,10 @@ protected:
     void DeclineTheRaceInvitation();
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
+    /// After a won level whose puzzle block was freed: waits for the puzzle piece's panel and taps on past it.
+    void TakeThePuzzlePieceIfFound();
+    /// Taps through the puzzle collection's story, which the first level with a puzzle block opens after its intro.
+    void ReadThePuzzleStoryIfShown();
     /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads
     /// offer that the first such leave makes.
     void TakeTheFirstWayHome();

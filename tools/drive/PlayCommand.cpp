@@ -23,7 +23,10 @@ constexpr int kLooks = 2;
 enum class Outcome { Playing, Win, Full };
 
 Outcome Judge() {
-    if (Pages().IsShowView(UIConfig::UIGameWinPage3)) return Outcome::Win;
+    // A level won with its puzzle piece shows the piece before the win page.
+    if (Pages().IsShowView(UIConfig::UIGameWinPage3) || Pages().IsShowView(UIConfig::UIPuzzleResultPanel)) {
+        return Outcome::Win;
+    }
     if (Pages().IsShowView(UIConfig::UIGameRevivePage)) return Outcome::Full;
     return Outcome::Playing;
 }
@@ -73,6 +76,15 @@ bool ReadTheScrewStory(Driver& driver) {
     return true;
 }
 
+/// The puzzle collection's story stands over the first level with a puzzle block: tap on through it as a player
+/// does. False when it is not shown.
+bool ReadThePuzzleStory(Driver& driver) {
+    if (!Pages().IsShowView(UIConfig::UIPuzzleSturyPage)) return false;
+    driver.Execute(fmt::format("tap {}/ContinueBtn", UIConfig::UIPuzzleSturyPage));
+    driver.Wait(kStepSeconds);
+    return true;
+}
+
 Json Play(Driver& driver, Arguments& arguments) {
     const bool random = arguments.Rest() == "random";
     Level();
@@ -91,7 +103,7 @@ Json Play(Driver& driver, Arguments& arguments) {
             return {{"result", outcome == Outcome::Win ? "win" : "full"}};
         }
         if (!LevelManager::instance || Level().isComplete) break;
-        if (ReadTheScrewStory(driver)) continue;
+        if (ReadTheScrewStory(driver) || ReadThePuzzleStory(driver)) continue;
         const std::vector<Sighted> seen = InSight(refused);
         std::vector<Sighted> boxed;
         std::ranges::copy_if(seen, std::back_inserter(boxed), Boxes);

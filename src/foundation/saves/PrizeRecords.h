@@ -41,7 +41,19 @@ struct PuzzleGroup {
 };
 
 struct PuzzleData : SaveRecord<PuzzleData> {
-    bool isFirst = true;  ///< the story has not been shown yet
-    OrderedMap<PuzzleGroup> PuzzleGroups;
+    bool isFirst = true;                   ///< the story has not been shown yet
+    OrderedMap<PuzzleGroup> PuzzleGroups;  ///< by group id
     JSON_MEMBERS(isFirst, PuzzleGroups)
+
+    /// Finished pictures over all groups.
+    int CountCompletedPuzzles() const {
+        int count = 0;
+        for (const auto& [key, group] : PuzzleGroups)
+            count += static_cast<int>(std::ranges::count_if(group.Puzzles, &Puzzle::IsCollected));
+        return count;
+    }
+    int CountCompletedPuzzleGroups() const {
+        return static_cast<int>(
+            std::ranges::count_if(PuzzleGroups, [](const auto& entry) { return entry.second.IsCollected; }));
+    }
 };

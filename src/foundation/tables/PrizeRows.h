@@ -32,7 +32,16 @@ struct Game_PuzzleCfg : IConfig {
 
     void Validate() const { RequireSameLength(RewardType, RewardAmount); }
 };
-using Game_PuzzleCfgReader = TConfig<Game_PuzzleCfg>;
+/// The picture table, with the pictures found by group.
+class Game_PuzzleCfgReader : public TConfig<Game_PuzzleCfg> {
+public:
+    using Group = std::pair<int, std::vector<Checked<Game_PuzzleCfg>>>;
+
+    /// Builds the groups afresh: in the order of each group's first row, each list in file order.
+    void InitData();
+
+    std::vector<Group> PuzzleCfgGroup;
+};
 
 /// A group of pictures.
 struct Game_PuzzleRewardCfg : IConfig {

@@ -1,3 +1,4 @@
+#include "events_collect/puzzle/PuzzleController.h"
 #include "events_collect/turntable/TurntableController.h"
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
@@ -37,6 +38,7 @@ void GameManager::InitController() {
     RaceController::instance().Init();
     ProfileController::instance().Init();
     WeeklyTaskController::instance().Init();
+    PuzzleController::instance().Init();
     TurntableController::instance().Init();
     StarterPackController::instance().Init();
     RedPointController::instance().init();

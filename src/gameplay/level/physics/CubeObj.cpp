@@ -1,6 +1,8 @@
 #include "gameplay/level/physics/CubeObj.h"
 
 #include "engine/tween/Tweens.h"
+#include "events_collect/puzzle/Box_PuzzleSlice.h"
+#include "events_collect/puzzle/PuzzleController.h"
 #include "foundation/core/Logging.h"
 #include "foundation/events/PubSubManager.h"
 #include "gameplay/level/physics/ItemObj.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr float kLooseScale = 0.9f, kLooseSeconds = 0.25f;
 constexpr float kCollectSeconds = 1;
 constexpr float kSeeThroughAlpha = 0.5f;
+/// How long the puzzle block waits for its art, in seconds.
+constexpr int kArtSeconds = 5;
 
 }  // namespace
 
@@ -57,6 +61,13 @@ void CubeObj::OnSelectNail(const Ref<NailObj>& obj) {
     if (isePuzzleCube) {
         LevelGlobal::IsCollectPuzzleCube = true;
         Bus().Publish(EventID_Play_Collect_Puzzle_Anim);
+        // A block whose piece never loaded still counts: the counter fills at once.
+        const Ref<Box_PuzzleSlice> slice = puzzleObj ? puzzleObj->Get<Box_PuzzleSlice>() : nullptr;
+        if (slice) {
+            slice->PlayCollectAnim();
+        } else {
+            Bus().Publish(EventID_Collect_Puzzle_Cube);
+        }
         Tweens::Scale(node, 0, kCollectSeconds).OnComplete(WhileAlive([this] { node->SetActive(false); }));
         return;
     }
@@ -88,6 +99,9 @@ void CubeObj::SetMeshFocus(bool active) {
 Task CubeObj::GeneratePuzzle() {
     isePuzzleCube = true;
     meshRenderer = node->GetInChildren<MeshRenderer>(true);
-    // The puzzle collection brings the piece's art; until it does, the block is collected as it stands.
-    co_return;
+    // Art that does not come in time ends this with an error: the block keeps its look and carries no piece.
+    const std::shared_ptr<Material> material = co_await PuzzleController::instance().GetPuzzleMat(kArtSeconds);
+    const std::shared_ptr<Template> piece = co_await PuzzleController::instance().GetPuzzleTemplate(kArtSeconds);
+    puzzleObj = piece->Instantiate(node);
+    if (meshRenderer && !meshRenderer->materials.empty()) meshRenderer->materials.front() = material;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "events_collect/puzzle/UIPuzzleResultPanel.h"
 #include "foundation/core/Logging.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -186,7 +187,8 @@ void LevelManager::CheckWin() {
             Bus().Publish(EventId_ScreenUnblock);
         };
         if (!LevelGlobal::IsCollectPuzzleCube) co_return finish();
-        Pages().PushView(UIConfig::UIPuzzleResultPanel, finish);
+        UIPuzzleResultPanelUIData::cb = finish;
+        Pages().PushView(UIConfig::UIPuzzleResultPanel);
     });
 }
 
