@@ -27,6 +27,7 @@ protected:
     void StartWithPanel(Json player = Json::object()) {
         player["level"] = player.value("level", kPastTheFirstLevels);
         GiveRecord("PlayerSaveData", player);
+        GiveRecord("PuzzleData", {{"isFirst", false}});  // the puzzle's story has been read
         StartWithService({{"GM", 1}});
         Do("until UIGMPage");
     }
@@ -123,7 +124,6 @@ TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
     EXPECT_THAT(Toasts(), testing::ElementsAre("修改成功"));
     EXPECT_EQ(LevelController::instance().LevelId(), 11) << "12.7 less one step, truncated";
     EXPECT_FALSE(Body()->IsActiveInHierarchy());
-    driver->Wait(2);
     EXPECT_EQ(LevelManager::levelCfg->id, 11) << "the level in play is the new one";
 
     OpenBody();
