@@ -114,6 +114,26 @@ plates: [)" + plate +
         << "the wheel's face";
     EXPECT_NEAR(heightOn("cone up", "{name: A, shape: grid 2 2, on: bottom, at: [0, 0], colour: 1}").y, -1.2f, 1e-4f)
         << "the cone's base";
+    EXPECT_NEAR(heightOn("round up", "{name: A, shape: disc 1, at: [0, 0], colour: 1}").z, -1.2f, 1e-4f)
+        << "against the column's front";
+}
+
+TEST(LevelSources, APlateAgainstARoundColumnPinsItWhereItTouches) {
+    // Four quarters make a column two cells wide; a square plate on its side touches it along the middle.
+    const LevelPlan::Level level = Read(R"(
+name: Fixture
+colours: [1]
+shapes:
+  a: {shape: quarter left front, of: b}
+  b: {shape: quarter right front, of: b}
+  c: {shape: quarter left back, of: b}
+  d: {shape: quarter right back, of: b}
+blocks: [ab, cd]
+plates: [{name: A, shape: grid 2 2, at: [0.5, 0], colour: 1}]
+)");
+    const LevelPlan::Plate& plate = level.plates.at(0);
+    EXPECT_NEAR(plate.position.z, -2.4f, 1e-3f);
+    for (const LevelPlan::Screw& screw : plate.screws) EXPECT_EQ(screw.pins.size(), 1u) << screw.hole;
 }
 
 TEST(LevelSources, AFallenShapeCollidesAsItsOwnOutline) {

@@ -117,10 +117,11 @@ std::vector<Vec3> CornersOf(const Block& block);
 float Distance(Vec3 point, const Block& block);
 
 /// Where a line along `normal` through `point` leaves the block, as the distance along `normal` from the origin,
-/// and whether it leaves through a flat face that faces `normal`. Points within `seam` of the block's outline count.
+/// and whether a plate facing `normal` can lie there: on a flat face that faces the same way, or on a round whose
+/// face there turns from that way by no more than about 25 degrees. Points within `seam` of the block's outline count.
 struct Exit {
     float height = 0;
-    bool flat = false;
+    bool holds = false;
 };
 std::optional<Exit> ExitOf(const Block& block, Vec3 point, Vec3 normal, float seam);
 /// Whether two convex solids share more than `touch` across, by a test of their separating axes.

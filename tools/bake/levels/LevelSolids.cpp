@@ -12,8 +12,9 @@ namespace {
 
 /// Rings of a dome, from its rim to its tip.
 constexpr int kDomeRings = 6;
-/// A face this near to facing a plate's way is flat under it.
-constexpr float kFacing = 0.999f;
+/// A flat face this near to facing a plate's way is flat under it; a round, this near (25 degrees), is near enough
+/// for a plate to lie against it, touching where it stands out furthest.
+constexpr float kFacing = 0.999f, kFacingRound = 0.9f;
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 constexpr int kQuarterSides = kRoundSides / 4;
 
@@ -334,8 +335,8 @@ std::optional<Exit> ExitOf(const Block& block, Vec3 point, Vec3 normal, float se
         }
     }
     if (leaving == nullptr || low > high + seam) return std::nullopt;
-    return Exit{glm::dot(point + normal * high, normal),
-                !leaving->curved && glm::dot(leaving->normal, normal) > kFacing};
+    const float lean = glm::dot(leaving->normal, normal);
+    return Exit{glm::dot(point + normal * high, normal), lean > (leaving->curved ? kFacingRound : kFacing)};
 }
 
 bool RunInto(const std::vector<SolidFace>& a, const std::vector<SolidFace>& b, float touch) {
