@@ -53,14 +53,38 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+/// What each letter of the drawing stands for: a material, and a shape where `shapes` gives it one.
+struct Letter {
+    std::string material;
+    BlockShape shape;
+};
+
+std::map<char, Letter> LettersOf(const Json& source) {
+    std::map<char, std::string> materials = kDefaultMaterials;
+    const Json named = source.value("materials", Json::object());
+    for (const auto& [letter, material] : named.items()) materials[letter.at(0)] = material.get<std::string>();
+    std::map<char, Letter> letters;
+    for (const auto& [letter, material] : materials) letters[letter] = {material, {}};
+    const Json shapes = source.value("shapes", Json::object());
+    for (const auto& [key, entry] : shapes.items()) {
+        const char letter = key.at(0);
+        if (key.size() != 1 || letter == '.' || letter == ' ') {
+            throw std::runtime_error(fmt::format("the shape \"{}\" is not named by one letter", key));
+        }
+        const std::string of = entry.value("of", key);
+        if (of.size() != 1 || !materials.contains(of[0])) {
+            throw std::runtime_error(
+                fmt::format("the shape '{}' takes its material from '{}', which has none", key, of));
+        }
+        letters[letter] = {materials[of[0]], ShapeOfBlock(entry.at("shape").get<std::string>())};
+    }
+    return letters;
+}
+
 Grid ReadBlocks(Level& level, const Json& source) {
     Grid grid;
     grid.cell = source.value("cell", kDefaultCell);
-    std::map<char, std::string> materials = kDefaultMaterials;
-    const Json named = source.value("materials", Json::object());
-    for (const auto& [letter, material] : named.items()) {
-        materials[letter.at(0)] = material.get<std::string>();
-    }
+    const std::map<char, Letter> letters = LettersOf(source);
     const Json layers = source.value("blocks", Json::array());
     std::vector<std::vector<std::string>> drawn;
     for (const Json& layer : layers) drawn.push_back(Lines(layer.get<std::string>()));
@@ -74,13 +98,18 @@ Grid ReadBlocks(Level& level, const Json& source) {
             for (int c = 0; c < static_cast<int>(drawn[l][r].size()); ++c) {
                 const char letter = drawn[l][r][c];
                 if (letter == '.' || letter == ' ') continue;
-                if (!materials.contains(letter)) {
+                if (!letters.contains(letter)) {
                     throw std::runtime_error(
                         fmt::format("layer {} row {}: no material for '{}'", l + 1, r + 1, letter));
                 }
-                level.blocks.push_back({fmt::format("Block {}-{}-{}", l + 1, r + 1, c + 1), materials[letter],
-                                        grid.At(static_cast<float>(c), static_cast<float>(r), static_cast<float>(l)),
-                                        grid.cell});
+                const Letter& drawnAs = letters.at(letter);
+                Block& block = level.blocks.emplace_back();
+                block.name = fmt::format("Block {}-{}-{}", l + 1, r + 1, c + 1);
+                block.material = drawnAs.material;
+                block.center = grid.At(static_cast<float>(c), static_cast<float>(r), static_cast<float>(l));
+                block.size = grid.cell;
+                block.shape = drawnAs.shape;
+                block.faces = FacesOf(block.shape, block.size);
             }
         }
     }
@@ -105,6 +134,15 @@ Quat RotationOf(const Face& face, float spin) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, -face.normal)));
 }
 
+/// How far a point lies from a plate's solid: its pieces, from its back to its face.
+float PlateDistance(Vec3 point, const Plate& plate) {
+    const Vec3 local = glm::inverse(plate.rotation) * (point - plate.position);
+    const float depth = std::max({0.0f, local.z, -kThickness - local.z});
+    float flat = 1e9f;
+    for (const Polygon& piece : plate.pieces) flat = std::min(flat, PolygonDistance(local, piece));
+    return std::sqrt(flat * flat + depth * depth);
+}
+
 Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t index) {
     Plate plate;
     plate.name = entry.at("name").get<std::string>();
@@ -122,19 +160,7 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     if (at.size() != 2) throw std::runtime_error("\"at\" takes two numbers");
     const Vec3 middle = OnFace(grid, side, {at[0], at[1]});
 
-    // The plate lies on the outermost block face under any of its holes, or on the model's outline.
-    float base = -1e9f;
-    for (const Vec2 hole : holes) {
-        const Vec3 point = middle + plate.rotation * Vec3(hole, 0);
-        for (const Block& block : level.blocks) {
-            const Vec3 apart = point - block.center;
-            // A hole on the seam between two blocks lies over both, not over neither.
-            const float half = block.size / 2 + 0.01f;
-            if (std::abs(glm::dot(apart, face.right)) < half && std::abs(glm::dot(apart, face.up)) < half) {
-                base = std::max(base, glm::dot(block.center, face.normal) + block.size / 2);
-            }
-        }
-    }
+    float base = RestingHeight(level.blocks, plate, holes, middle, face.normal);
     if (base < -1e8f) {
         base = glm::dot(glm::abs(face.normal), Vec3(grid.columns, grid.rows, grid.layers)) * grid.cell / 2;
         if (level.blocks.empty()) base = 0;
@@ -166,39 +192,12 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     return plate;
 }
 
-float BoxDistance(Vec3 point, const Block& block) {
-    const Vec3 outside = glm::max(glm::abs(point - block.center) - block.size / 2, Vec3(0));
-    return glm::length(outside);
-}
-
-float PolygonDistance(Vec2 point, const Polygon& polygon) {
-    bool inside = true;
-    float nearest = 1e9f;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const Vec2 edge = b - a;
-        if (edge.x * (point.y - a.y) - edge.y * (point.x - a.x) < 0) inside = false;
-        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-        nearest = std::min(nearest, glm::distance(point, a + edge * along));
-    }
-    return inside ? 0 : nearest;
-}
-
-/// How far a point lies from a plate's solid: its pieces, from its back to its face.
-float PlateDistance(Vec3 point, const Plate& plate) {
-    const Vec3 local = glm::inverse(plate.rotation) * (point - plate.position);
-    const float depth = std::max({0.0f, local.z, -kThickness - local.z});
-    float flat = 1e9f;
-    for (const Polygon& piece : plate.pieces) flat = std::min(flat, PolygonDistance(local, piece));
-    return std::sqrt(flat * flat + depth * depth);
-}
-
 void FindContacts(Level& level) {
     for (size_t p = 0; p < level.plates.size(); ++p) {
         for (Screw& screw : level.plates[p].screws) {
             for (size_t b = 0; b < level.blocks.size(); ++b) {
-                if (BoxDistance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
-                if (BoxDistance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);
+                if (Distance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
+                if (Distance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);
             }
             for (size_t other = 0; other < level.plates.size(); ++other) {
                 if (level.plates[other].name == level.plates[p].name) continue;
