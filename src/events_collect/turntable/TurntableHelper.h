@@ -24,14 +24,17 @@ ByWheel<Row> Group(TConfig<Row>& table) {
     return wheels;
 }
 
-/// Picks a row with a chance of its Ratio over the sum of all; the first when none has weight.
 template <class Row>
-Checked<Row> Draw(const std::vector<Checked<Row>>& candidates, const char* tag) {
-    if (candidates.empty()) return nullptr;
+int TotalRatio(const std::vector<Checked<Row>>& candidates) {
     int total = 0;
     for (const Checked<Row>& row : candidates) total += std::max(0, row->Ratio);
-    const int drawn = Random::Range(0, total);
-    FerolinLogger::Log(tag, fmt::format("总：{0}  随机：{1}", total, drawn));
+    return total;
+}
+
+/// The row that a draw of `drawn`, from 0 to below the total Ratio, lands on; the first when none has weight.
+template <class Row>
+Checked<Row> PickAt(const std::vector<Checked<Row>>& candidates, int drawn, const char* tag) {
+    if (candidates.empty()) return nullptr;
     int sum = 0;
     for (const Checked<Row>& row : candidates) {
         sum += std::max(0, row->Ratio);
@@ -39,6 +42,15 @@ Checked<Row> Draw(const std::vector<Checked<Row>>& candidates, const char* tag) 
         if (sum > drawn) return row;
     }
     return candidates.front();
+}
+
+/// Picks a row with a chance of its Ratio over the sum of all.
+template <class Row>
+Checked<Row> Draw(const std::vector<Checked<Row>>& candidates, const char* tag) {
+    const int total = TotalRatio(candidates);
+    const int drawn = Random::Range(0, total);
+    FerolinLogger::Log(tag, fmt::format("总：{0}  随机：{1}", total, drawn));
+    return PickAt(candidates, drawn, tag);
 }
 
 // The same grouping of both tables, kept here for any reader that wants it without the controller.
