@@ -1,0 +1,25 @@
+#include "events_collect/turntable/UIGameWinTurnTablePage.h"
+#include "support/Gallery.h"
+#include "ui/pages/UIManager.h"
+
+namespace {
+
+// Two prizes of the cycle won, three spins towards the chest and a free spin owed; then the golden wheel.
+TEST_P(Gallery, TheTurntable) {
+    GiveRecord("PlayerSaveData", {{"level", 4}, {"autoReview", 1}});
+    GiveRecord("TurntableSaveData", {{"totalCollectNum", 3},
+                                     {"progressDic", {{"0", 3}}},
+                                     {"collectIdDic", {{"0", {1, 4}}}},
+                                     {"currentProgress", 5}});
+    Start();
+    Do("until UIGamePage");
+    Wait(4);
+    Pages().PushView(UIConfig::UIGameWinTurnTablePage);
+    Wait(1.2);
+    Shoot("UIGameWinTurnTablePage");
+    Tap("UIGameWinTurnTablePage/Panel/RightBtn");
+    Wait(1);
+    Shoot("UIGameWinTurnTablePageGolden");
+}
+
+}  // namespace
