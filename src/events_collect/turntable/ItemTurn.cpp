@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "events_collect/turntable/UIGameWinTurnTablePage.h"
 
 REGISTER_COMPONENT(ItemTurn);
@@ -13,6 +13,7 @@ namespace {
 constexpr float kFullTurn = 360;
 /// Seconds between the slot lighting up and the reward page.
 constexpr float kRewardPageDelay = 0.5f;
+constexpr float kScaleInSeconds = 0.5f;
 
 }  // namespace
 
@@ -69,6 +70,11 @@ void ItemTurn::Skip() {
     SetAngle(targetAngleZ);
     RunEndAction(rollEndAction1);
     RunEndAction(rollEndAction2);
+}
+
+void ItemTurn::DoScale() {
+    node->SetLocalScale(0);
+    Tweens::Scale(node, 1, kScaleInSeconds).SetEase(Ease::OutBack);
 }
 
 void ItemTurn::OnDisable() { Tweens::Kill(node); }

@@ -27,6 +27,8 @@ public:
     /// Jumps to the end of the running spin: the slot lights and the reward page opens at once.
     virtual void Skip();
 
+    /// Grows the wheel in from nothing.
+    void DoScale();
     /// Asks for a spin of this wheel, and turns to its prize.
     void Collect(int multi, int collectType);
     /// The disc's angle, degrees about its axis.
