@@ -35,6 +35,15 @@ protected:
     static int Held(ItemId item) { return ItemController::instance().GetItemCount(item); }
     static std::vector<int> Won(int type) { return TurntableController::instance().GetCollectTurntableIdList(type); }
 
+    /// Opens the page on the golden wheel and taps its price, up to the store's question.
+    void AskTheStoreForAGoldenSpin() {
+        Open();
+        Tap(std::string(kPage) + "Panel/RightBtn");
+        Wait(0.7);
+        Do("host store ask");
+        Tap(kBuy);
+        Do("until HostSheet");
+    }
     /// The prize whose slot stands highest on the screen, under the pointer.
     static int UnderThePointer(int type) {
         const Ref<Node> wheel = PageNode()->Find(kWheels[type]);
@@ -42,7 +51,8 @@ protected:
         int best = 0;
         float highest = -1e9f;
         for (int slot = 1; slot <= 8; ++slot) {
-            const float y = Canvas::ScreenRect(*wheel->Find(fmt::format("Roulette/Slot{}/Content/Icon", slot))).Center().y;
+            const float y =
+                Canvas::ScreenRect(*wheel->Find(fmt::format("Roulette/Slot{}/Content/Icon", slot))).Center().y;
             if (y > highest) {
                 highest = y;
                 best = prizes[slot - 1]->id;
@@ -143,12 +153,7 @@ TEST_F(TurntablePage, TheFifthSpinFillsTheBarAndOpensTheChest) {
 
 TEST_F(TurntablePage, AGoldenSpinPaidAfterThePageClosedIsStillGranted) {
     StartWith({{"currentProgress", 0}});
-    Open();
-    Tap(std::string(kPage) + "Panel/RightBtn");
-    Wait(0.7);
-    Do("host store ask");
-    Tap(kBuy);
-    Do("until HostSheet");
+    AskTheStoreForAGoldenSpin();
     Pages().CloseView(UIConfig::UIGameWinTurnTablePage);
     Tap(kAccept);
     Do("until UIRewardPage");
@@ -164,7 +169,9 @@ TEST_F(TurntablePage, AGoldenSpinPaidAfterThePageClosedIsStillGranted) {
 TEST_F(TurntablePage, KillingTheGameAtAnyPointOfAClaimPaysItOnce) {
     constexpr int kNearlyAll[] = {2, 3, 4, 5, 6, 7, 8};
     Session([&] {
-        StartWith({{"currentProgress", 5}, {"totalCollectNum", 4}, {"progressDic", {{"0", 4}}},
+        StartWith({{"currentProgress", 5},
+                   {"totalCollectNum", 4},
+                   {"progressDic", {{"0", 4}}},
                    {"collectIdDic", {{"0", kNearlyAll}}}});
         Open();
         Tap(std::string(kButtons) + "FreeBtn");
@@ -193,12 +200,7 @@ TEST_F(TurntablePage, KillingTheGameAtAnyPointOfAClaimPaysItOnce) {
         EXPECT_FALSE(TurntableController::instance().IsRewardBox(0));
         Do("until UIGamePage");
         Wait(4);
-        Open();
-        Tap(std::string(kPage) + "Panel/RightBtn");
-        Wait(0.7);
-        Do("host store ask");
-        Tap(kBuy);
-        Do("until HostSheet");
+        AskTheStoreForAGoldenSpin();
         Tap(kAccept);
         Wait(0.2);
         EXPECT_EQ(Won(1).size(), 1u);

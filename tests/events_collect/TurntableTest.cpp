@@ -30,9 +30,7 @@ protected:
         Model().ClearCollectTurntableIdsDic();
         return won;
     }
-    static bool Badge() {
-        return RedPointController::instance().GetItem(RedPoint::Key::Turntable_Btn, 0) != nullptr;
-    }
+    static bool Badge() { return RedPointController::instance().GetItem(RedPoint::Key::Turntable_Btn, 0) != nullptr; }
 };
 
 /// Rows standing in for a wheel, with these weights.
@@ -82,7 +80,8 @@ TEST_F(Turntable, TheFirstSpinEverGivesPrizeOneAndEveryPrizeOnceACycle) {
 }
 
 TEST_F(Turntable, ABoughtSpinOnAnEmptiedWheelStartsItsNextCycle) {
-    GiveRecord("TurntableSaveData", {{"totalCollectNum", 9}, {"collectIdDic", {{"1", {11, 12, 13, 14, 15, 16, 17, 18}}}}});
+    GiveRecord("TurntableSaveData",
+               {{"totalCollectNum", 9}, {"collectIdDic", {{"1", {11, 12, 13, 14, 15, 16, 17, 18}}}}});
     Start();
     EXPECT_FALSE(Model().Collect(1, 1, TurntableController::kEarned).isSuccess);
     Spin(TurntableController::kSpecial, TurntableController::kBought);
@@ -100,12 +99,13 @@ TEST_F(Turntable, ManySeededCyclesFollowTheWeightsAndTheProtection) {
         const std::vector<int> won = SpinACycle(TurntableController::kNormal);
         if (cycle == 0) continue;
         ++firsts[won[0]];
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(kProtectedNormal.count(won[i]), 0u) << "cycle " << cycle;
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(kProtectedNormal.contains(won[i])) << "cycle " << cycle;
     }
     int total = 0;
-    for (const auto& row : *Model().GetTurntablCfgsByType(0)) total += kProtectedNormal.count(row->id) ? 0 : row->Ratio;
+    for (const auto& row : *Model().GetTurntablCfgsByType(0))
+        total += kProtectedNormal.contains(row->id) ? 0 : row->Ratio;
     for (const auto& row : *Model().GetTurntablCfgsByType(0)) {
-        const double expected = kProtectedNormal.count(row->id) ? 0 : double(row->Ratio) / total;
+        const double expected = kProtectedNormal.contains(row->id) ? 0 : double(row->Ratio) / total;
         EXPECT_NEAR(double(firsts[row->id]) / (kCycles - 1), expected, 0.025) << "prize " << row->id;
     }
 }
@@ -136,10 +136,11 @@ TEST_F(Turntable, AProtectionLastsThreeDrawsWhileTheLevelIsAtMostFiveAboveTheWin
 }
 
 TEST_F(Turntable, WhenEveryPrizeLeftIsProtectedTheDrawGoesByWeightAndUsesTheirCounts) {
-    GiveRecord("TurntableSaveData", {{"totalCollectNum", 20},
-                                     {"collectIdDic", {{"0", {1, 2, 3, 4, 6, 8}}}},
-                                     {"guaranteDic", {{"5", {{"num", 3}, {"releaseLevel", 99}}},
-                                                      {"7", {{"num", 3}, {"releaseLevel", 99}}}}}});
+    GiveRecord(
+        "TurntableSaveData",
+        {{"totalCollectNum", 20},
+         {"collectIdDic", {{"0", {1, 2, 3, 4, 6, 8}}}},
+         {"guaranteDic", {{"5", {{"num", 3}, {"releaseLevel", 99}}}, {"7", {{"num", 3}, {"releaseLevel", 99}}}}}});
     Start();
     const int won = Spin(TurntableController::kNormal);
     EXPECT_TRUE(won == 5 || won == 7);
@@ -159,7 +160,9 @@ TEST_F(Turntable, EveryFifthSpinOfAWheelOpensItsBoxOnce) {
     const int nuts = ItemController::instance().GetItemCount(ItemId::Nutsert);
     const TurntableBoxCollectArgs box = Model().CollectBox(0);
     ASSERT_TRUE(box.isSuccess);
-    EXPECT_GT(ItemController::instance().GetItemCount(ItemId::Nutsert) + ItemController::instance().GetItemCount(ItemId::AddSpareItem), nuts);
+    EXPECT_GT(ItemController::instance().GetItemCount(ItemId::Nutsert) +
+                  ItemController::instance().GetItemCount(ItemId::AddSpareItem),
+              nuts);
     EXPECT_FALSE(Model().IsRewardBox(0));
     EXPECT_FLOAT_EQ(Model().GetProgress(0), 0);
     EXPECT_EQ(Record().totalCollectNum, 6) << "the box counts too";

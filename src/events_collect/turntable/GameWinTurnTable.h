@@ -7,9 +7,9 @@
 class GameWinTurnTable : public ASceneComponent {
 public:
     Ref<Node> pointLeft, pointMiddle, pointRight;
-    std::vector<Ref<ItemTurn>> itemTurns;       ///< by wheel type
+    std::vector<Ref<ItemTurn>> itemTurns;     ///< by wheel type
     std::vector<Ref<CanvasGroup>> btnGroups;  ///< by wheel type
-    float moveTime = 0.5f;                      ///< seconds
+    float moveTime = 0.5f;                    ///< seconds
 
     FIELDS(pointLeft, pointMiddle, pointRight, itemTurns, btnGroups, moveTime)
 

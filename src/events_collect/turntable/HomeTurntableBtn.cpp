@@ -23,7 +23,9 @@ bool HomeTurntableBtn::IsValid() { return GameManager::IsSystemUnlock(SystemUnlo
 
 void HomeTurntableBtn::OnBtnClick() { Pages().PushView(UIConfig::UIGameWinTurnTablePage); }
 
-void HomeTurntableBtn::OnEnable() { Bus().Register(EventID_Turntable_RollRewardEnd, this, [this] { UpdateUI(); }); }
+void HomeTurntableBtn::OnEnable() {
+    Bus().Register(EventID_Turntable_RollRewardEnd, this, [this] { UpdateUI(); });
+}
 
 void HomeTurntableBtn::OnDisable() {
     Bus().unRegister(this);
@@ -48,7 +50,7 @@ void HomeTurntableBtn::UpdateUI() {
 void HomeTurntableBtn::UpdateTipText() {
     tipText->SetText(Localised(kTipText, TurntableController::instance().GetRemainProgress()));
     tipBubbleRect->SetSizeDelta(LanguageManager::LanguageId() == LanguageManager::kEnglish ? kEnglishBubble
-                                                                                            : kOtherBubble);
+                                                                                           : kOtherBubble);
 }
 
 void HomeTurntableBtn::PlayTipsAnim() {

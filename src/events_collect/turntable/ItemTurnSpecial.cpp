@@ -12,7 +12,9 @@ constexpr const char* kScene = "Zhuanpan";
 
 }  // namespace
 
-void ItemTurnSpecial::InitEvent() { buyBtn->SetClickCallback([this] { Buy(); }); }
+void ItemTurnSpecial::InitEvent() {
+    buyBtn->SetClickCallback([this] { Buy(); });
+}
 
 void ItemTurnSpecial::OnEnable() {
     Bus().Register(Shop_BuyCharge, this, [this](const Payload& row) { OnBuyCharge(row); });
@@ -41,7 +43,8 @@ void ItemTurnSpecial::UpdateGroupBtn(bool /*isInit*/) {
 }
 
 void ItemTurnSpecial::Buy() const {
-    if (const auto row = ConfigData::game_shop->GetById(shopConfigId)) ShopController::instance().Buy(*row, nullptr, kScene);
+    if (const auto row = ConfigData::game_shop->GetById(shopConfigId))
+        ShopController::instance().Buy(*row, nullptr, kScene);
 }
 
 void ItemTurnSpecial::OnBuyCharge(const Payload& row) {

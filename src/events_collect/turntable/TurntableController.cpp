@@ -26,7 +26,8 @@ const char* SceneOf(int collectType) {
 template <class Row>
 RewardHelper::Rewards RewardsOf(const Row& row, int multi) {
     RewardHelper::Rewards rewards;
-    for (size_t i = 0; i < row.RewardType.size(); ++i) rewards.push_back({row.RewardType[i], multi * row.RewardAmount[i]});
+    for (size_t i = 0; i < row.RewardType.size(); ++i)
+        rewards.push_back({row.RewardType[i], multi * row.RewardAmount[i]});
     return rewards;
 }
 
@@ -76,7 +77,8 @@ TurntableCollectArgs TurntableController::Collect(int type, int multi, int colle
     GameTrackEvent::TrackEvent("Zhuanpan", {{"type", collectType == kBought ? 2 : 1}});
 
     Prizes open;
-    std::ranges::copy_if(*prizes, std::back_inserter(open), [&](const auto& row) { return !IsCollected(type, row->id); });
+    std::ranges::copy_if(*prizes, std::back_inserter(open),
+                         [&](const auto& row) { return !IsCollected(type, row->id); });
     const Prizes candidates = Unprotected(open, [this](int id) { return CheckGuarante(id, false); });
 
     Checked<Game_TurntableCfg> prize;
@@ -126,8 +128,7 @@ TurntableBoxCollectArgs TurntableController::CollectBox(int type) {
     result.isSuccess = true;
     result.id = prize->id;
     result.showAction = [rewards, boxId = prize->BoxId] {
-        RewardHelper::OnRewardShowView(rewards, nullptr, [] { Bus().Publish(EventID_Turntable_RollRewardEnd); },
-                                       boxId);
+        RewardHelper::OnRewardShowView(rewards, nullptr, [] { Bus().Publish(EventID_Turntable_RollRewardEnd); }, boxId);
     };
     return result;
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "events_collect/turntable/TurntableHelper.h"
 #include "foundation/core/Checked.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/saves/PrizeRecords.h"
-#include "events_collect/turntable/TurntableHelper.h"
 
 inline namespace TovikGame {
 

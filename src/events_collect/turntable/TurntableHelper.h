@@ -20,7 +20,8 @@ template <class Row>
 ByWheel<Row> Group(TConfig<Row>& table) {
     ByWheel<Row> wheels;
     for (const Checked<Row>& row : table.GetAll()) wheels[row->Type].push_back(row);
-    for (auto& [type, rows] : wheels) std::ranges::stable_sort(rows, {}, [](const Checked<Row>& row) { return row->Sort; });
+    for (auto& [type, rows] : wheels)
+        std::ranges::stable_sort(rows, {}, [](const Checked<Row>& row) { return row->Sort; });
     return wheels;
 }
 

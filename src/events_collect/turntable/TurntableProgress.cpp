@@ -75,9 +75,7 @@ void TurntableController::FillCurrentProgress() {
     UpdateRedPoint();
 }
 
-int TurntableController::GetRemainProgress() const {
-    return std::max(0, Data().maxProgress - Data().currentProgress);
-}
+int TurntableController::GetRemainProgress() const { return std::max(0, Data().maxProgress - Data().currentProgress); }
 
 bool TurntableController::IsFree() const { return Data().currentProgress >= Data().maxProgress; }
 
@@ -109,8 +107,8 @@ bool TurntableController::CheckGuarante(int id, bool isBox) {
     TurntableGuaranteInfo& guard = guards[id];
     if (guard.releaseLevel >= LevelController::instance().LevelId() - 1 && guard.num > 0) {
         guard.num -= 1;
-        FerolinLogger::Log(kTag, fmt::format("保底次数限制 id:{0}  num:{1}  releaseLevel:{2}", id, guard.num,
-                                             guard.releaseLevel));
+        FerolinLogger::Log(
+            kTag, fmt::format("保底次数限制 id:{0}  num:{1}  releaseLevel:{2}", id, guard.num, guard.releaseLevel));
         return true;
     }
     guards.erase(id);
