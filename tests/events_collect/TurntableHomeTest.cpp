@@ -40,6 +40,7 @@ TEST_F(TurntableHome, TheFirstVisitAfterTheUnlockOpensTheWheelWithAFreeSpinThenT
     Tap("UIGameWinTurnTablePage/Panel/CloseBtn");
     Wait(0.5);
     EXPECT_EQ(TextOf(std::string(kButton) + "/Name/Label"), "0/5");
+    EXPECT_FALSE(Pages().GetUI(UIConfig::UIHomePage)->node->Find("RightTop/HomeTurntableBtn/RedPoint")->IsActive());
     Wait(1.2);
     EXPECT_GT(TipScale(), 0.5f) << "up a second after the sequence reached it";
     EXPECT_EQ(TextOf(std::string(kButton) + "/Tip/Bubble/Text"), "Only 5 to go to a free spin!");
@@ -60,6 +61,10 @@ TEST_F(TurntableHome, TheButtonCountsTheWinsTowardsTheNextSpin) {
     Bus().Publish(EventID_Home_UpdateBtn);
     Wait(0.2);
     EXPECT_EQ(TextOf(std::string(kButton) + "/Name/Label"), "5/5");
+    TurntableController::instance().UpdateRedPoint();
+    Wait(1.2);
+    EXPECT_TRUE(Pages().GetUI(UIConfig::UIHomePage)->node->Find("RightTop/HomeTurntableBtn/RedPoint")->IsActive())
+        << "a free spin is owed";
     Tap(std::string(kButton) + "/Tile");
     Do("until UIGameWinTurnTablePage");
     Wait(0.6);
