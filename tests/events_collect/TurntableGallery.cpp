@@ -23,3 +23,19 @@ TEST_P(Gallery, TheTurntable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four wins towards the next free spin: the home button's bubble pops up once the race's invitation is away.
+TEST_P(Gallery, TheTurntableTip) {
+    GiveRecord("PlayerSaveData", {{"level", 13}, {"systemUnlockDic", {{"6", 1}}}});
+    GiveRecord("TurntableSaveData", {{"currentProgress", 4}});
+    Start();
+    Do("until UIHomePage");
+    Wait(3);
+    DeclineTheRaceInvitation();
+    Wait(1.5);
+    Shoot("UIHomePageTurntableTip");
+}
+
+}  // namespace
