@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/events/GameGlobalEventConfig.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIGameWinTurnTablePage);
 
@@ -98,6 +99,8 @@ void UIGameWinTurnTablePage::OnMaskClick() {
 void UIGameWinTurnTablePage::OnRollRewardEnd() {
     TurntableController& turntable = TurntableController::instance();
     if (turntable.IsFree()) turntable.ClearCollectTurntableIdsDic();
+    // A spin bought after the page closed ends here too; the next open draws the page afresh.
+    if (!Pages().IsShowView(UIConfig::UIGameWinTurnTablePage)) return;
     maskBtn->SetActive(false);
     winTurnTable->UpdateItemChild();
     UpdateTopProgress(true);
