@@ -18,6 +18,8 @@ protected:
         Do("until UIHomePage");
         ASSERT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().LoadFinish(); }));
         driver->Wait(0.5);
+        // The second open runs the entry sequence again, so the turntable's page may come over the race's.
+        CloseTheTurntableIfShown();
         DeclineTheRaceInvitation();
     }
     static bool Shown(const std::string& path) {

@@ -70,6 +70,7 @@ TEST_P(StarterPackOffer, OpensAtItsLevelsOnly) {
     const auto [level, offered] = GetParam();
     OpenHomeAt(level);
     DeclineTheRaceInvitation();
+    CloseTheTurntableIfShown();
     driver->Wait(1);
     EXPECT_EQ(AskedFor("UIStarterPackPage"), offered);
 }

@@ -4,7 +4,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"LeftBottom", 1}, {"RightTop", 2}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"LeftBottom", 1}, {"RightTop", 1}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -30,9 +30,9 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
          {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn",
-          "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn",
-          "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn",
-          "Top/Scroll View"}) {
+          "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn",
+          "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
+          "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;
@@ -48,6 +48,7 @@ protected:
         Do("until UIHomePage");
         Wait(3);
         DeclineTheRaceInvitation();
+        CloseTheTurntableIfShown();
     }
 };
 
@@ -74,6 +75,7 @@ TEST_P(Gallery, TheHomePage) {
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();
+    CloseTheTurntableIfShown();
     Shoot("UIHomePage");
     AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
     Wait(0.5);

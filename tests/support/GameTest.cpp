@@ -61,6 +61,12 @@ void GameTest::DeclineTheRaceInvitation() {
     driver->Wait(0.5);
 }
 
+void GameTest::CloseTheTurntableIfShown() {
+    if (!driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIGameWinTurnTablePage); }, 1)) return;
+    Tap("UIGameWinTurnTablePage/Panel/CloseBtn");
+    driver->Wait(0.5);
+}
+
 void GameTest::CloseTheRatingIfAsked() {
     if (!Pages().IsShowView(UIConfig::UIReviewPage)) return;
     Tap("UIReviewPage/Panel/CloseBtn");

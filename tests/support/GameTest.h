@@ -26,6 +26,9 @@ protected:
     void Tap(const std::string& path);
     /// Closes the daily race's invitation, which the home page opens from level nine, when it shows.
     void DeclineTheRaceInvitation();
+    /// Closes the turntable's page, which the home page opens by itself on the first visit past the turntable's
+    /// level, when it comes within a second.
+    void CloseTheTurntableIfShown();
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
     /// After a won level whose puzzle block was freed: waits for the puzzle piece's panel and taps on past it.

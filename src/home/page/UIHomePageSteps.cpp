@@ -1,5 +1,7 @@
 // The entry sequence of the home page: after each open, every feature that is due gets its turn, one at a time.
 // Each step takes its decision when it starts; a step that opens a page waits until that page has closed.
+#include "events_collect/turntable/HomeTurntableBtn.h"
+#include "events_collect/turntable/TurntableController.h"
 #include "events_pass/pass/PassController.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/race/RaceTypes.h"
@@ -141,11 +143,19 @@ Task UIHomePage::ProcedureWeeklyTask() {
     FerolinLogger::Log(TAG, "ProcedureWeeklyTask Done...");
 }
 
-// A full turntable opens its wheel by itself, and the turntable button then shows a tip while a spin is owed; the
-// turntable has neither its page nor its button yet.
+// A full turntable opens its wheel by itself on a fresh cycle; while no free spin is owed after that, the button's
+// bubble says how many wins are still needed.
 Task UIHomePage::ProcedureTurntable(LevelExitType /*levelExitType*/) {
+    TurntableController& turntable = TurntableController::instance();
+    if (turntable.IsAutoPop()) {
+        turntable.ClearCollectTurntableIdsDic();
+        turntable.SetAutoPop();
+        co_await ShowAndWait(UIConfig::UIGameWinTurnTablePage);
+    }
+    if (!turntable.IsFree()) {
+        if (const Ref<HomeTurntableBtn> button = GetHomeBtn<HomeTurntableBtn>()) button->PlayTipsAnim();
+    }
     FerolinLogger::Log(TAG, "ProcedureTurntable Done...");
-    co_return;
 }
 
 // Not waited for: the sequence ends as the offer opens.
@@ -159,6 +169,13 @@ Task UIHomePage::ProcedureStarterPackShow() {
     co_return;
 }
 
-// Before the race, the weekly tasks bring their week up to date, and after it the turntable gives its first free
-// spin on the visit that finds it unlocked; both come with those features.
-void UIHomePage::UpdateProcedureData() { RaceController::instance().UpdateData(); }
+// Before the race, the weekly tasks bring their week up to date (they come with that feature), and after it the
+// turntable gives its first free spin on the visit that finds it unlocked.
+void UIHomePage::UpdateProcedureData() {
+    RaceController::instance().UpdateData();
+    if (GameManager::IsSystemUnlock(SystemUnlockType::Turntable) &&
+        !GameManager::IsSystemUnlockCache(SystemUnlockType::Turntable)) {
+        GameManager::SetSystemUnlockCache(SystemUnlockType::Turntable);
+        TurntableController::instance().FillCurrentProgress();
+    }
+}
