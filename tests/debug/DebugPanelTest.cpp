@@ -31,6 +31,13 @@ protected:
         StartWithService({{"GM", 1}});
         Do("until UIGMPage");
     }
+    /// At home, past the offers that open by themselves.
+    void AtHome() {
+        Do("until UIHomePage");
+        driver->Wait(1);
+        DeclineTheRaceInvitation();
+        CloseTheTurntableIfShown();
+    }
     void OpenBody() {
         Tap(std::string(kPage) + "Btn_Open");
         ASSERT_TRUE(Body()->IsActiveInHierarchy());
@@ -139,7 +146,7 @@ TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
 
 TEST_F(DebugPanel, InAReplayRoundOnlyTheModelJumpWorks) {
     StartWithPanel({{"level", 64}, {"cur_round", 2}});
-    Do("until UIHomePage");
+    AtHome();
     OpenBody();
     Tap(std::string(kPanel) + "Item/Btn_Level");
     EXPECT_THAT(Toasts(), testing::ElementsAre("循环轮次不支持跳关"));
@@ -293,7 +300,7 @@ TEST_F(DebugPanel, TheAutomaticBuildingStopsWhenTheNutsRunOut) {
 TEST_F(DebugPanel, ClearingTheDataLeavesAFreshSaveForTheNextStart) {
     Session([&] {
         StartWithPanel({{"level", 20}});
-        Do("until UIHomePage");
+        AtHome();
         OpenBody();
         Tap(std::string(kPanel) + "Btn_Clear");
         EXPECT_THAT(Toasts(), testing::ElementsAre("清除数据，请重新启动"));

@@ -101,11 +101,13 @@ TEST_P(BrokenSaves, TheGameStartsAndPlaysAndTheOtherRecordsAreKept) {
             // Playable: a level loads, and a screw comes out.
             const Json level = Do("level 6");
             // Offers that the game opens over the level are closed, as a player would.
-            for (const Ref<UIBase>& page : Pages().ShownPages()) {
-                if (page->UiData->LayerType != LayerType::Scene && page->UiData->LayerType != LayerType::Sole)
-                    Pages().CloseView(page->UiData->ID);
+            for (int look = 0; look < 3; ++look) {
+                driver->Wait(0.5);
+                for (const Ref<UIBase>& page : Pages().ShownPages()) {
+                    if (page->UiData->LayerType != LayerType::Scene && page->UiData->LayerType != LayerType::Sole)
+                        Pages().CloseView(page->UiData->ID);
+                }
             }
-            driver->Wait(0.5);
             const auto free =
                 std::ranges::find_if(level["screws"], [](const Json& screw) { return screw["free"] == true; });
             ASSERT_NE(free, level["screws"].end());
