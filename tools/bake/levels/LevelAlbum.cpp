@@ -16,7 +16,8 @@ struct Shape {
     std::vector<Vec2> points;  ///< on the picture, y down
     float depth = 0;
     std::string fill;
-    bool round = false;  ///< a head: points[0] is its centre, points[1].x its radius
+    bool round = false;   ///< a head: points[0] is its centre, points[1].x its radius
+    bool smooth = false;  ///< one strip of a round surface, drawn without a line between it and the next
 };
 
 Vec3 ColourOf(const std::string& hex) {
@@ -36,10 +37,11 @@ class Drawing {
 public:
     explicit Drawing(Quat turn) : turn_(turn) {}
 
-    void Face(const std::vector<Vec3>& corners, Vec3 normal, const std::string& colour) {
+    void Face(const std::vector<Vec3>& corners, Vec3 normal, const std::string& colour, bool smooth = false) {
         const Vec3 facing = turn_ * normal;
         if (facing.z >= -0.01f) return;
         Shape shape{{}, 0, Shaded(colour, facing)};
+        shape.smooth = smooth;
         for (const Vec3 corner : corners) {
             const Vec3 seen = turn_ * corner;
             shape.points.emplace_back(seen.x, -seen.y);
@@ -79,10 +81,11 @@ public:
             }
             std::string points;
             for (const Vec2 point : shape.points) points += fmt::format("{},{} ", point.x, point.y);
+            // A strip of a round is stroked in its own colour, which closes the hairline gaps to the next.
             svg += fmt::format(
-                "<polygon points=\"{}\" fill=\"{}\" stroke=\"#27335C\" stroke-opacity=\"0.35\" "
+                "<polygon points=\"{}\" fill=\"{}\" stroke=\"{}\" stroke-opacity=\"{}\" "
                 "stroke-width=\"{}\" stroke-linejoin=\"round\"/>",
-                points, shape.fill, line);
+                points, shape.fill, shape.smooth ? shape.fill : "#27335C", shape.smooth ? 1 : 0.35, line);
         }
         return svg + "</svg>";
     }
@@ -93,6 +96,10 @@ private:
 };
 
 void DrawBlock(Drawing& drawing, const Block& block, const std::string& colour) {
+    if (!block.shape.IsCube()) {
+        for (const SolidFace& face : PlacedFaces(block)) drawing.Face(face.corners, face.normal, colour, face.curved);
+        return;
+    }
     const float h = block.size / 2;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {-1.0f, 1.0f}) {

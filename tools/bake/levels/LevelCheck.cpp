@@ -110,6 +110,13 @@ Bounds BoundsOf(const Plate& plate, const Polygon& piece) {
     return bounds;
 }
 
+/// Whether a piece of a plate runs into a block of another shape than the cube, which its cell's box would overstate.
+bool RunsInto(const Plate& plate, const Polygon& piece, const Block& block) {
+    const std::vector<SolidFace> slab =
+        Slab(piece, {}, plate.rotation * Vec3(1, 0, 0), plate.rotation * Vec3(0, 1, 0), -kThickness, 0, plate.position);
+    return RunInto(slab, PlacedFaces(block), kTouch);
+}
+
 ClipperLib::Path PathOf(const Plate& plate, const Polygon& piece, const Plate& frame) {
     ClipperLib::Path path;
     for (const Vec2 point : piece) {
@@ -153,7 +160,7 @@ void CheckOverlaps(const Level& level) {
         for (const Block& block : level.blocks) {
             const Bounds box{block.center - block.size / 2, block.center + block.size / 2};
             for (const Polygon& piece : plate.pieces) {
-                if (BoundsOf(plate, piece).Overlaps(box)) {
+                if (BoundsOf(plate, piece).Overlaps(box) && (block.shape.IsCube() || RunsInto(plate, piece, block))) {
                     throw Refusal(level, fmt::format("{} runs into {}", plate.name, block.name));
                 }
             }

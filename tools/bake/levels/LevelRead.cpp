@@ -14,6 +14,12 @@ constexpr float kScrewDepth = 0.05f;
 /// The test for what lies over a head: this far out from the plate's back, this wide.
 constexpr float kHeadOut = 0.95f, kHeadRadius = 1.0f / 3, kPinRadius = 0.1f;
 constexpr float kDefaultCell = 2.4f;
+/// A hole this near a block's outline still lies over it.
+constexpr float kSeam = 0.01f;
+/// Faces closer than this in height are one level.
+constexpr float kLevel = 1e-3f;
+/// A plate finds where a round under it stands out furthest by trying points this far apart.
+constexpr float kCrestStep = 0.05f;
 
 const std::map<char, std::string> kDefaultMaterials = {
     {'w', "Box/box_muwen1"}, {'o', "Box/box_muwen2"}, {'l', "Box/box_muwen3"},
@@ -53,14 +59,38 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+/// What each letter of the drawing stands for: a material, and a shape where `shapes` gives it one.
+struct Letter {
+    std::string material;
+    BlockShape shape;
+};
+
+std::map<char, Letter> LettersOf(const Json& source) {
+    std::map<char, std::string> materials = kDefaultMaterials;
+    const Json named = source.value("materials", Json::object());
+    for (const auto& [letter, material] : named.items()) materials[letter.at(0)] = material.get<std::string>();
+    std::map<char, Letter> letters;
+    for (const auto& [letter, material] : materials) letters[letter] = {material, {}};
+    const Json shapes = source.value("shapes", Json::object());
+    for (const auto& [key, entry] : shapes.items()) {
+        const char letter = key.at(0);
+        if (key.size() != 1 || letter == '.' || letter == ' ') {
+            throw std::runtime_error(fmt::format("the shape \"{}\" is not named by one letter", key));
+        }
+        const std::string of = entry.value("of", key);
+        if (of.size() != 1 || !materials.contains(of[0])) {
+            throw std::runtime_error(
+                fmt::format("the shape '{}' takes its material from '{}', which has none", key, of));
+        }
+        letters[letter] = {materials[of[0]], ShapeOfBlock(entry.at("shape").get<std::string>())};
+    }
+    return letters;
+}
+
 Grid ReadBlocks(Level& level, const Json& source) {
     Grid grid;
     grid.cell = source.value("cell", kDefaultCell);
-    std::map<char, std::string> materials = kDefaultMaterials;
-    const Json named = source.value("materials", Json::object());
-    for (const auto& [letter, material] : named.items()) {
-        materials[letter.at(0)] = material.get<std::string>();
-    }
+    const std::map<char, Letter> letters = LettersOf(source);
     const Json layers = source.value("blocks", Json::array());
     std::vector<std::vector<std::string>> drawn;
     for (const Json& layer : layers) drawn.push_back(Lines(layer.get<std::string>()));
@@ -74,13 +104,18 @@ Grid ReadBlocks(Level& level, const Json& source) {
             for (int c = 0; c < static_cast<int>(drawn[l][r].size()); ++c) {
                 const char letter = drawn[l][r][c];
                 if (letter == '.' || letter == ' ') continue;
-                if (!materials.contains(letter)) {
+                if (!letters.contains(letter)) {
                     throw std::runtime_error(
                         fmt::format("layer {} row {}: no material for '{}'", l + 1, r + 1, letter));
                 }
-                level.blocks.push_back({fmt::format("Block {}-{}-{}", l + 1, r + 1, c + 1), materials[letter],
-                                        grid.At(static_cast<float>(c), static_cast<float>(r), static_cast<float>(l)),
-                                        grid.cell});
+                const Letter& drawnAs = letters.at(letter);
+                Block& block = level.blocks.emplace_back();
+                block.name = fmt::format("Block {}-{}-{}", l + 1, r + 1, c + 1);
+                block.material = drawnAs.material;
+                block.center = grid.At(static_cast<float>(c), static_cast<float>(r), static_cast<float>(l));
+                block.size = grid.cell;
+                block.shape = drawnAs.shape;
+                block.faces = FacesOf(block.shape, block.size);
             }
         }
     }
@@ -105,6 +140,77 @@ Quat RotationOf(const Face& face, float spin) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, -face.normal)));
 }
 
+float PolygonDistance(Vec2 point, const Polygon& polygon) {
+    bool inside = true;
+    float nearest = 1e9f;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const Vec2 edge = b - a;
+        if (edge.x * (point.y - a.y) - edge.y * (point.x - a.x) < 0) inside = false;
+        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(point, a + edge * along));
+    }
+    return inside ? 0 : nearest;
+}
+
+bool HasRounds(const Block& block) {
+    return std::ranges::any_of(block.faces, [](const SolidFace& face) { return face.curved; });
+}
+
+/// How far out along `normal` a plate lies: on the outermost block face under any of its holes, or nowhere when no
+/// block lies under them. A hole on the seam between two blocks lies over both, not over neither. A round under a
+/// hole may stand out further between the holes: the plate then rests on it where it stands out furthest.
+float RestingHeight(const Level& level, const Plate& plate, const std::vector<Vec2>& holes, Vec3 middle, Vec3 normal) {
+    float base = -1e9f;
+    std::string slope;
+    std::vector<const Block*> rounds;
+    for (size_t i = 0; i < holes.size(); ++i) {
+        const Vec3 point = middle + plate.rotation * Vec3(holes[i], 0);
+        for (const Block& block : level.blocks) {
+            const std::optional<Exit> exit = ExitOf(block, point, normal, kSeam);
+            if (!exit) continue;
+            if (HasRounds(block) && std::ranges::count(rounds, &block) == 0) rounds.push_back(&block);
+            if (exit->height < base - kLevel) continue;
+            // Where a flat face and a slope meet at one height, as a cube beside a wedge's ridge, the hole sits flat.
+            if (exit->height > base + kLevel || exit->holds) {
+                slope = exit->holds ? ""
+                                    : fmt::format("Hole{} of {} lies over the slope or round of {}", i + 1, plate.name,
+                                                  block.name);
+            }
+            base = std::max(base, exit->height);
+        }
+    }
+    if (!slope.empty()) throw std::runtime_error(slope + ": plates lie on flat faces and on the middles of rounds");
+    for (const Polygon& piece : plate.pieces) {
+        Vec2 low(1e9f), high(-1e9f);
+        for (const Vec2 corner : piece) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        // On a lattice through the plate's middle, so that a crest along a middle line is met exactly.
+        low = glm::ceil(low / kCrestStep) * kCrestStep;
+        for (float x = low.x; x <= high.x; x += kCrestStep) {
+            for (float y = low.y; y <= high.y; y += kCrestStep) {
+                if (PolygonDistance({x, y}, piece) > 0) continue;
+                for (const Block* block : rounds) {
+                    const std::optional<Exit> exit = ExitOf(*block, middle + plate.rotation * Vec3(x, y, 0), normal, 0);
+                    if (exit) base = std::max(base, exit->height);
+                }
+            }
+        }
+    }
+    return base;
+}
+
+/// How far a point lies from a plate's solid: its pieces, from its back to its face.
+float PlateDistance(Vec3 point, const Plate& plate) {
+    const Vec3 local = glm::inverse(plate.rotation) * (point - plate.position);
+    const float depth = std::max({0.0f, local.z, -kThickness - local.z});
+    float flat = 1e9f;
+    for (const Polygon& piece : plate.pieces) flat = std::min(flat, PolygonDistance(local, piece));
+    return std::sqrt(flat * flat + depth * depth);
+}
+
 Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t index) {
     Plate plate;
     plate.name = entry.at("name").get<std::string>();
@@ -122,19 +228,7 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     if (at.size() != 2) throw std::runtime_error("\"at\" takes two numbers");
     const Vec3 middle = OnFace(grid, side, {at[0], at[1]});
 
-    // The plate lies on the outermost block face under any of its holes, or on the model's outline.
-    float base = -1e9f;
-    for (const Vec2 hole : holes) {
-        const Vec3 point = middle + plate.rotation * Vec3(hole, 0);
-        for (const Block& block : level.blocks) {
-            const Vec3 apart = point - block.center;
-            // A hole on the seam between two blocks lies over both, not over neither.
-            const float half = block.size / 2 + 0.01f;
-            if (std::abs(glm::dot(apart, face.right)) < half && std::abs(glm::dot(apart, face.up)) < half) {
-                base = std::max(base, glm::dot(block.center, face.normal) + block.size / 2);
-            }
-        }
-    }
+    float base = RestingHeight(level, plate, holes, middle, face.normal);
     if (base < -1e8f) {
         base = glm::dot(glm::abs(face.normal), Vec3(grid.columns, grid.rows, grid.layers)) * grid.cell / 2;
         if (level.blocks.empty()) base = 0;
@@ -166,39 +260,12 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     return plate;
 }
 
-float BoxDistance(Vec3 point, const Block& block) {
-    const Vec3 outside = glm::max(glm::abs(point - block.center) - block.size / 2, Vec3(0));
-    return glm::length(outside);
-}
-
-float PolygonDistance(Vec2 point, const Polygon& polygon) {
-    bool inside = true;
-    float nearest = 1e9f;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const Vec2 edge = b - a;
-        if (edge.x * (point.y - a.y) - edge.y * (point.x - a.x) < 0) inside = false;
-        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-        nearest = std::min(nearest, glm::distance(point, a + edge * along));
-    }
-    return inside ? 0 : nearest;
-}
-
-/// How far a point lies from a plate's solid: its pieces, from its back to its face.
-float PlateDistance(Vec3 point, const Plate& plate) {
-    const Vec3 local = glm::inverse(plate.rotation) * (point - plate.position);
-    const float depth = std::max({0.0f, local.z, -kThickness - local.z});
-    float flat = 1e9f;
-    for (const Polygon& piece : plate.pieces) flat = std::min(flat, PolygonDistance(local, piece));
-    return std::sqrt(flat * flat + depth * depth);
-}
-
 void FindContacts(Level& level) {
     for (size_t p = 0; p < level.plates.size(); ++p) {
         for (Screw& screw : level.plates[p].screws) {
             for (size_t b = 0; b < level.blocks.size(); ++b) {
-                if (BoxDistance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
-                if (BoxDistance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);
+                if (Distance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
+                if (Distance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);
             }
             for (size_t other = 0; other < level.plates.size(); ++other) {
                 if (level.plates[other].name == level.plates[p].name) continue;

@@ -5,6 +5,8 @@
 
 #include <clipper.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
+#include <set>
 
 #include "bake/Shapes.h"
 #include "bake/Steps.h"
@@ -106,12 +108,70 @@ Json PlateNode(const Plate& plate, const std::string& mesh) {
             {"children", holes}};
 }
 
-Json BlockNode(const Block& block) {
+/// A cube's bevel, for the cell's size: shaped blocks catch the light as the cubes beside them do.
+constexpr float kBevelShare = 0.14f / 2.4f;
+/// A cube weighs this much; a block of another shape weighs its share of the cube, but no less than a plate.
+constexpr float kCubeMass = 3, kLeastMass = 1;
+
+/// The mesh of a block of another shape than the cube: a bevelled box for a half, a bevelled slab of its outline
+/// for a wedge, a quarter round or a round, and a turned outline for a dome or a cone.
+Mesh ShapeMesh(const Block& block) {
+    const ShapePlan plan = PlanOf(block.shape, block.size);
+    const Mat4 frame(Vec4(plan.across, 0), Vec4(plan.up, 0), Vec4(plan.Deep(), 0), Vec4(0, 0, 0, 1));
+    Mesh mesh;
+    if (plan.turned) {
+        mesh.Append(Shapes::Lathe(plan.outline, kRoundSides), frame);
+        return mesh;
+    }
+    const float depth = plan.to - plan.from, bevel = kBevelShare * block.size;
+    const Mat4 placed = frame * glm::translate(Mat4(1), Vec3(0, 0, (plan.from + plan.to) / 2));
+    if (block.shape.form == BlockShape::Form::Half) {
+        Vec2 low(1e9f), high(-1e9f);
+        for (const Vec2 corner : plan.outline) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        mesh.Append(Shapes::Box(Vec3(high - low, depth), bevel),
+                    placed * glm::translate(Mat4(1), Vec3((low + high) / 2.0f, 0)));
+        return mesh;
+    }
+    mesh.Append(Shapes::Extrude({plan.outline}, depth, bevel), placed);
+    return mesh;
+}
+
+/// The share of its cell that a block fills.
+float Fill(const Block& block) {
+    const ShapePlan plan = PlanOf(block.shape, block.size);
+    float area = 0;
+    if (plan.turned) {
+        // Slices of cones between the outline's points.
+        for (size_t i = 0; i + 1 < plan.outline.size(); ++i) {
+            const Vec2 a = plan.outline[i], b = plan.outline[i + 1];
+            area += (b.y - a.y) * (a.x * a.x + a.x * b.x + b.x * b.x) * std::numbers::pi_v<float> / 3;
+        }
+        return area / (block.size * block.size * block.size);
+    }
+    for (size_t i = 0; i < plan.outline.size(); ++i) {
+        const Vec2 a = plan.outline[i], b = plan.outline[(i + 1) % plan.outline.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    return area * (plan.to - plan.from) / (block.size * block.size * block.size);
+}
+
+Json BlockNode(const Block& block, const std::string& mesh) {
     if (std::abs(block.size - 2.4f) > 0.01f && std::abs(block.size - 1.8f) > 0.01f) {
         throw std::runtime_error(fmt::format("blocks are 2.4 or 1.8 wide, not {}", block.size));
     }
-    return {
+    Json node = {
         {"use", block.size > 2 ? "block" : "block-small"}, {"pos", Triple(block.center)}, {"material", block.material}};
+    if (block.shape.IsCube()) return node;
+    Json corners = Json::array();
+    for (const Vec3 corner : CornersOf(block)) corners.push_back(Triple(corner));
+    node["mesh"] = mesh;
+    // One convex piece around the shape, in place of the cube's box.
+    node["Collider"] = {{"box", {0, 0, 0}}, {"hulls", Json::array({corners})}};
+    node["RigidBody"] = {{"mass", std::max(kLeastMass, std::round(kCubeMass * Fill(block) * 100) / 100)}};
+    return node;
 }
 
 }  // namespace
@@ -121,7 +181,16 @@ std::string TemplateName(const Level& level) { return fmt::format("Level{:02}", 
 void WriteModel(Bakery& bakery, const Level& level) {
     const std::string name = TemplateName(level);
     Json children = Json::object();
-    for (const Block& block : level.blocks) children[block.name] = BlockNode(block);
+    std::set<std::string> shapeMeshes;
+    for (const Block& block : level.blocks) {
+        std::string words = block.shape.words;
+        std::ranges::replace(words, ' ', '-');
+        const std::string mesh = fmt::format("levels/{}/{}-{}", name, words, std::lround(block.size * 10));
+        if (!block.shape.IsCube() && shapeMeshes.insert(mesh).second) {
+            bakery.Write("Meshes/" + mesh + ".mesh", ShapeMesh(block).Encode());
+        }
+        children[block.name] = BlockNode(block, mesh);
+    }
     for (size_t i = 0; i < level.plates.size(); ++i) {
         const std::string mesh = fmt::format("levels/{}/plate{}", name, i + 1);
         bakery.Write("Meshes/" + mesh + ".mesh", PlateMesh(level.plates[i]).Encode());

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "events_collect/puzzle/PuzzleController.h"
 #include "foundation/assets/ResLoader.h"
 #include "foundation/core/Logging.h"
@@ -106,7 +107,10 @@ void CubeObj::SetMat(const std::vector<std::string>& names, const Game_LevelCfg&
         const size_t index = names.empty() ? 0 : static_cast<size_t>(std::max(0, std::atoi(names[0].c_str())));
         if (index >= boxs.size() || !boxs[index]) return;
         if (const Ref<MeshRenderer> model = boxs[index]->GetInChildren<MeshRenderer>(true)) {
-            renderer->mesh = model->mesh;
+            // A wedge, a round or a half keeps its outline: only a whole cube, which collides as a box, takes the
+            // metal block's mesh.
+            const Ref<Collider> collider = node->Get<Collider>();
+            if (!collider || collider->hulls.empty()) renderer->mesh = model->mesh;
             renderer->materials = model->materials;
         }
         return;
