@@ -56,8 +56,8 @@ TEST(LevelTable, AStuckOrBrokenRunIsAFaultWhateverTheWins) {
     LevelTable::Count(tally, Player::Random, 9, "stuck");
     LevelTable::Count(tally, Player::Bot, 3, "error: the level did not load");
     const std::vector<std::string> faults = LevelTable::Faults(tally);
-    EXPECT_THAT(faults,
-                testing::ElementsAre(HasSubstr("1 of 42 runs were stuck with screws left (seed 9, random)"), HasSubstr("the level did not load")));
+    EXPECT_THAT(faults, testing::ElementsAre(HasSubstr("1 of 42 runs were stuck with screws left (seed 9, random)"),
+                                             HasSubstr("the level did not load")));
     EXPECT_THAT(LevelTable::Print({tally}), HasSubstr("<"));
 }
 

@@ -53,9 +53,8 @@ std::vector<std::string> LevelTable::Faults(const Tally& tally) {
         faults.push_back(fmt::format("{}: random taps won {}, over {}", title, Percent(random), Percent(kRandomMost)));
     }
     if (tally.stuck > 0) {
-        faults.push_back(
-            fmt::format("{}: {} of {} runs were stuck with screws left ({})", title, tally.stuck, 2 * tally.runs,
-                        fmt::join(tally.stuckRuns, "; ")));
+        faults.push_back(fmt::format("{}: {} of {} runs were stuck with screws left ({})", title, tally.stuck,
+                                     2 * tally.runs, fmt::join(tally.stuckRuns, "; ")));
     }
     for (const std::string& error : tally.errors) faults.push_back(fmt::format("{}: a run failed: {}", title, error));
     return faults;

@@ -13,9 +13,9 @@ struct Tally {
     LevelRun::Level level;
     int runs = 0;  ///< for each player
     int botWins = 0, randomWins = 0;
-    int stuck = 0;                    ///< runs of either player that ended with screws left and nothing to tap
+    int stuck = 0;                       ///< runs of either player that ended with screws left and nothing to tap
     std::vector<std::string> stuckRuns;  ///< "seed 7, bot", so that a stuck run can be played again
-    std::vector<std::string> errors;  ///< runs that did not come to an end at all
+    std::vector<std::string> errors;     ///< runs that did not come to an end at all
 };
 
 /// Counts one run's answer.

@@ -222,8 +222,9 @@ public:
         for (int& hits : hits_[p]) hits = std::max(hits - 1, 0);
         const auto still = static_cast<size_t>(std::ranges::count(left_[p], true));
         const auto last = std::ranges::find(left_[p], true);
-        plateGone_[p] = still == 0 || (swinging_ && still == 1 &&
-                                       !HoldsInPlace(level_.plates[p], level_.plates[p].screws[last - left_[p].begin()]));
+        plateGone_[p] =
+            still == 0 || (swinging_ && still == 1 &&
+                           !HoldsInPlace(level_.plates[p], level_.plates[p].screws[last - left_[p].begin()]));
         for (size_t b = 0; b < level_.blocks.size(); ++b) blockGone_[b] = !Pinned(b);
     }
 
