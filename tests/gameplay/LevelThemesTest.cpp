@@ -63,12 +63,14 @@ INSTANTIATE_TEST_SUITE_P(LevelThemes, Themes,
                                          ThemeCase{"Cardboard", {104, 104}, "zhihe", "zhihe"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Themes, MetalGivesEveryBlockTheMeshAndMaterialOfItsTemplate) {
+TEST_F(Themes, MetalGivesEveryBlockTheMaterialOfItsTemplateAndEveryCubeItsMesh) {
     Start();
     const Dressed dressed = Load({106, 106});
     ASSERT_FALSE(dressed.blocks.empty());
     for (const std::string& name : dressed.blocks) EXPECT_THAT(name, testing::HasSubstr("box_jinshu"));
-    for (const std::string& name : dressed.blockMeshes) EXPECT_EQ(name, "block_metal");
+    // The first level's cab is rounded, and keeps its outline.
+    EXPECT_EQ(std::ranges::count(dressed.blockMeshes, "quarter-up-right-24"), 1);
+    EXPECT_EQ(std::ranges::count(dressed.blockMeshes, "block_metal"), std::ssize(dressed.blockMeshes) - 1);
     for (const std::string& name : dressed.plates) EXPECT_THAT(name, testing::HasSubstr("jinshu"));
 }
 

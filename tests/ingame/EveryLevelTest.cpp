@@ -8,6 +8,8 @@ namespace {
 
 /// More revives than this would say that a level is out of any player's reach.
 constexpr int kMostRevives = 8;
+/// Seconds until the first revive's card is handed over.
+constexpr double kCardArrives = 1.5;
 
 int LevelCount() {
     int count = 0;
@@ -17,7 +19,19 @@ int LevelCount() {
     return count;
 }
 
-class EveryLevel : public InGameTest, public testing::WithParamInterface<int> {};
+class EveryLevel : public InGameTest, public testing::WithParamInterface<int> {
+protected:
+    /// The first revive of a save from the card's level on hands the player a card and points at it; the bot takes
+    /// that, and a video at every other revive.
+    void TakeTheRevive() {
+        const bool card = driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIGuidePage); }, kCardArrives);
+        const std::string button = card ? "AdCard" : "Ad";
+        // The card flies in before the page takes a touch.
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return driver->Execute("tap UIGameRevivePage/Panel/Content/" + button + "/Btn").value("ok", false); },
+            kCardArrives + 1));
+    }
+};
 
 TEST_P(EveryLevel, TheBotFinishesIt) {
     // A fresh save opens on the first level; the driver then loads the one to play, as the level gallery does.
@@ -30,7 +44,7 @@ TEST_P(EveryLevel, TheBotFinishesIt) {
         if (result == "win") break;
         ASSERT_EQ(result, "full") << "the bot found nothing to tap, with screws left on the model";
         ASSERT_LT(revives, kMostRevives);
-        Tap("UIGameRevivePage/Panel/Content/Ad/Btn");
+        TakeTheRevive();
         ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
     }
     EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGameWinPage3));

@@ -133,6 +133,15 @@ std::vector<SolidFace> Slab(const std::vector<Vec2>& outline, const std::vector<
 /// The block's faces where it stands in the model.
 std::vector<SolidFace> PlacedFaces(const Block& block);
 
+/// How far out along `normal` a plate lies: on the outermost block face under any of its holes, or below -1e8 when
+/// no block lies under them. A hole on the seam between two blocks lies over both, not over neither. A round under a
+/// hole may stand out further between the holes: the plate then rests on it where it stands out furthest. Throws
+/// when the outermost face under the holes is a slope or the steep side of a round.
+float RestingHeight(const std::vector<Block>& blocks, const Plate& plate, const std::vector<Vec2>& holes, Vec3 middle,
+                    Vec3 normal);
+
+/// How far a point lies from a convex polygon; 0 inside.
+float PolygonDistance(Vec2 point, const Polygon& polygon);
 /// The smallest convex polygon around the points, anticlockwise.
 Polygon Hull(std::vector<Vec2> points);
 

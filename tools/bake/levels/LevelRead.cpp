@@ -14,12 +14,6 @@ constexpr float kScrewDepth = 0.05f;
 /// The test for what lies over a head: this far out from the plate's back, this wide.
 constexpr float kHeadOut = 0.95f, kHeadRadius = 1.0f / 3, kPinRadius = 0.1f;
 constexpr float kDefaultCell = 2.4f;
-/// A hole this near a block's outline still lies over it.
-constexpr float kSeam = 0.01f;
-/// Faces closer than this in height are one level.
-constexpr float kLevel = 1e-3f;
-/// A plate finds where a round under it stands out furthest by trying points this far apart.
-constexpr float kCrestStep = 0.05f;
 
 const std::map<char, std::string> kDefaultMaterials = {
     {'w', "Box/box_muwen1"}, {'o', "Box/box_muwen2"}, {'l', "Box/box_muwen3"},
@@ -140,68 +134,6 @@ Quat RotationOf(const Face& face, float spin) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, -face.normal)));
 }
 
-float PolygonDistance(Vec2 point, const Polygon& polygon) {
-    bool inside = true;
-    float nearest = 1e9f;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        const Vec2 edge = b - a;
-        if (edge.x * (point.y - a.y) - edge.y * (point.x - a.x) < 0) inside = false;
-        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-        nearest = std::min(nearest, glm::distance(point, a + edge * along));
-    }
-    return inside ? 0 : nearest;
-}
-
-bool HasRounds(const Block& block) {
-    return std::ranges::any_of(block.faces, [](const SolidFace& face) { return face.curved; });
-}
-
-/// How far out along `normal` a plate lies: on the outermost block face under any of its holes, or nowhere when no
-/// block lies under them. A hole on the seam between two blocks lies over both, not over neither. A round under a
-/// hole may stand out further between the holes: the plate then rests on it where it stands out furthest.
-float RestingHeight(const Level& level, const Plate& plate, const std::vector<Vec2>& holes, Vec3 middle, Vec3 normal) {
-    float base = -1e9f;
-    std::string slope;
-    std::vector<const Block*> rounds;
-    for (size_t i = 0; i < holes.size(); ++i) {
-        const Vec3 point = middle + plate.rotation * Vec3(holes[i], 0);
-        for (const Block& block : level.blocks) {
-            const std::optional<Exit> exit = ExitOf(block, point, normal, kSeam);
-            if (!exit) continue;
-            if (HasRounds(block) && std::ranges::count(rounds, &block) == 0) rounds.push_back(&block);
-            if (exit->height < base - kLevel) continue;
-            // Where a flat face and a slope meet at one height, as a cube beside a wedge's ridge, the hole sits flat.
-            if (exit->height > base + kLevel || exit->holds) {
-                slope = exit->holds ? ""
-                                    : fmt::format("Hole{} of {} lies over the slope or round of {}", i + 1, plate.name,
-                                                  block.name);
-            }
-            base = std::max(base, exit->height);
-        }
-    }
-    if (!slope.empty()) throw std::runtime_error(slope + ": plates lie on flat faces and on the middles of rounds");
-    for (const Polygon& piece : plate.pieces) {
-        Vec2 low(1e9f), high(-1e9f);
-        for (const Vec2 corner : piece) {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
-        // On a lattice through the plate's middle, so that a crest along a middle line is met exactly.
-        low = glm::ceil(low / kCrestStep) * kCrestStep;
-        for (float x = low.x; x <= high.x; x += kCrestStep) {
-            for (float y = low.y; y <= high.y; y += kCrestStep) {
-                if (PolygonDistance({x, y}, piece) > 0) continue;
-                for (const Block* block : rounds) {
-                    const std::optional<Exit> exit = ExitOf(*block, middle + plate.rotation * Vec3(x, y, 0), normal, 0);
-                    if (exit) base = std::max(base, exit->height);
-                }
-            }
-        }
-    }
-    return base;
-}
-
 /// How far a point lies from a plate's solid: its pieces, from its back to its face.
 float PlateDistance(Vec3 point, const Plate& plate) {
     const Vec3 local = glm::inverse(plate.rotation) * (point - plate.position);
@@ -228,7 +160,7 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     if (at.size() != 2) throw std::runtime_error("\"at\" takes two numbers");
     const Vec3 middle = OnFace(grid, side, {at[0], at[1]});
 
-    float base = RestingHeight(level, plate, holes, middle, face.normal);
+    float base = RestingHeight(level.blocks, plate, holes, middle, face.normal);
     if (base < -1e8f) {
         base = glm::dot(glm::abs(face.normal), Vec3(grid.columns, grid.rows, grid.layers)) * grid.cell / 2;
         if (level.blocks.empty()) base = 0;

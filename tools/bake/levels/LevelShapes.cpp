@@ -75,6 +75,19 @@ Polygon Hull(std::vector<Vec2> points) {
     return hull;
 }
 
+float PolygonDistance(Vec2 point, const Polygon& polygon) {
+    bool inside = true;
+    float nearest = 1e9f;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const Vec2 edge = b - a;
+        if (edge.x * (point.y - a.y) - edge.y * (point.x - a.x) < 0) inside = false;
+        const float along = std::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(point, a + edge * along));
+    }
+    return inside ? 0 : nearest;
+}
+
 void ShapeOf(const std::string& shape, std::vector<Vec2>& holes, std::vector<Polygon>& pieces) {
     std::istringstream words(shape);
     std::string kind;
