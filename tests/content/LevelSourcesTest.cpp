@@ -50,6 +50,21 @@ plates: [{name: Step, shape: disc 1, on: top, at: [1, 0.5], colour: 1}]
     EXPECT_EQ(step.screws.at(0).pins.size(), 2u);
 }
 
+TEST(LevelSources, ASwitchOnADiscOverOtherScrewsIsNeverTheLast) {
+    // The disc hangs in place on its one screw, so the bar's screws beneath it always outlast the switch; the back's
+    // screws open it while it is shut.
+    EXPECT_EQ(Refusal(R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates:
+  - {name: Under, shape: bar 2, at: [0, 0], colour: 1}
+  - {name: Cap, shape: disc 1, at: [0, 0], layer: 1, colour: 1, switch: [1]}
+  - {name: Back, shape: bar 3, on: back, at: [0, 0], colour: 1}
+)"),
+              "");
+}
+
 // Two columns: a cube below on the left, and above on the right a block of the shape under test. A disc on the
 // cube's top reaches towards the shape; its head lies 0.3 from the shape's cell.
 std::string BesideAShape(const std::string& shape) {
@@ -249,6 +264,22 @@ blocks: [b]
 plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, switch: [1, 2, 3]}]
 )",
                                                  "only shut switch screws: A/Hole1, A/Hole2, A/Hole3"},
+                                         Refused{"ASwitchThatCanBeTheLastScrew", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates: [{name: A, shape: bar 3, at: [0, 0], colour: 1, switch: [3]}]
+)",
+                                                 "the switch screw A/Hole3 can be left with only switch screws"},
+                                         Refused{"ASwitchWhosePlateSwingsOffTheScrewBeneath", R"(
+name: Fixture
+colours: [1]
+blocks: [b]
+plates:
+  - {name: Under, shape: disc 1, at: [0, 0], colour: 1}
+  - {name: Over, shape: bar 2, at: [0.25, 0], layer: 1, colour: 1, switch: [2]}
+)",
+                                                 "the switch screw Over/Hole2 can be left with only switch screws"},
                                          Refused{"AScrewOnASlope", R"(
 name: Fixture
 colours: [1]

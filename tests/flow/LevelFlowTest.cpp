@@ -23,8 +23,9 @@ protected:
     }
 
     /// Fills the one spare cell with a screw whose colour has no box, so that the level offers a revive; with
-    /// `everySlotOpen`, after opening the two locked slots by videos, so that the revive offered clears the bar.
-    void FillTheBar(bool everySlotOpen = false) {
+    /// `everySlotOpen`, after opening the two locked slots by videos, so that the revive offered clears the bar. Then
+    /// waits for the revive page to settle, or with `popping` not at all.
+    void FillTheBar(bool everySlotOpen = false, bool popping = false) {
         GlobalConfig::DefaultSpareSlotNum = 1;
         Tap("UIGamePage/Top/PauseBtn");
         Tap("UIGamePausePage/Panel/Btns/RestartBtn");
@@ -44,6 +45,7 @@ protected:
                 break;
             }
         }
+        if (popping) return void(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIGameRevivePage); }));
         Do("until UIGameRevivePage");
         driver->Wait(1);
     }
@@ -94,6 +96,19 @@ TEST_F(LevelFlow, AFullBarIsRevivedByACardThenByAVideoAndElseGivenUp) {
     Tap("UIGameFailPage/Panel/RestartBtn");
     ASSERT_TRUE(driver->WaitUntil([] { return !LevelManager::instance->isPause; }, 10));
     EXPECT_EQ(Level(), 2) << "a loss keeps the level";
+}
+
+TEST_F(LevelFlow, ARevivePageTakesATapWhileItPopsIn) {
+    // Its panel grows from a tenth of its size: a finger put down on a button as it passes would come up elsewhere.
+    // The page opens at once the second time, when its template is at hand.
+    GiveRecord("PlayerSaveData", {{"level", 2}, {"guideDic", {{"8", 1}}}});
+    Start();
+    Do("until UIGamePage");
+    for (const bool popping : {false, true}) {
+        FillTheBar(false, popping);
+        Tap("UIGameRevivePage/Panel/Content/Ad/Btn");
+        ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIGameRevivePage); }, 5));
+    }
 }
 
 TEST_F(LevelFlow, AFullBarWithEverySlotOpenIsClearedByAVideoThenByACard) {

@@ -237,7 +237,7 @@ TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
 
 TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
     LevelManager& level = Load(kRobotDog);
-    const Ref<NailObj> toggle = level.levelObj->Get<ItemObj>("HandRight")->SwitchNails.at(0);
+    const Ref<NailObj> toggle = level.levelObj->Get<ItemObj>("Nose")->SwitchNails.at(0);
     const Ref<NailObj> other = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
     const bool open = toggle->CanSelect();
     level.SelectNail(other, false, true);
@@ -353,12 +353,12 @@ TEST_F(LevelRules, APuzzleBlockFreedAtOnceIsCollectedRatherThanDropped) {
 
 TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {
     LevelManager& level = Load(kRobotDog);
-    const Ref<ItemObj> hand = level.levelObj->Get<ItemObj>("HandRight");
-    const Ref<NailObj> toggle = hand->SwitchNails.at(0);
+    const Ref<ItemObj> nose = level.levelObj->Get<ItemObj>("Nose");
+    const Ref<NailObj> toggle = nose->SwitchNails.at(0);
     level.UsePropBreakItem();
-    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(hand->nailObjList.at(0)->meshRenderer->node->Position()));
+    const Vec2 head = Vec2(level.mainCamera->WorldToScreen(nose->nailObjList.at(0)->meshRenderer->node->Position()));
     Do(fmt::format("click {} {}", head.x, head.y));
-    ASSERT_EQ(hand->State(), ItemObjState::Break);
+    ASSERT_EQ(nose->State(), ItemObjState::Break);
     driver->Wait(1);
     const SwitchState placed = toggle->switchState;
     level.SelectNail(level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0), false, true);

@@ -1,3 +1,4 @@
+#include "drive/LevelSight.h"
 #include "ingame/InGameTest.h"
 
 namespace {
@@ -17,6 +18,20 @@ TEST_F(PlayCommand, RandomTapsFillABarOfOneCell) {
     driver->Wait(kIntroSeconds);
     EXPECT_EQ(Do("play random")["result"], "full");
     EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGameRevivePage));
+}
+
+TEST_F(PlayCommand, AScrewBehindAPageIsOutOfReach) {
+    // A finger on a head that shows through the page's dim would press the page instead.
+    Play(3);
+    const auto inReach = [] {
+        return std::ranges::count_if(LevelStage::AllNails(), [](const Ref<NailObj>& nail) {
+            return nail && LevelSight::WhereToTap(nail).has_value();
+        });
+    };
+    ASSERT_GT(inReach(), 0);
+    Pages().PushView(UIConfig::UIGamePausePage);
+    Do("until UIGamePausePage");
+    EXPECT_EQ(inReach(), 0);
 }
 
 }  // namespace

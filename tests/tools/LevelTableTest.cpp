@@ -18,8 +18,8 @@ struct Case {
 LevelTable::Tally Tally(const Case& row) {
     LevelTable::Tally tally{{row.id, "Kite", row.hard, 30, 3}};
     for (int run = 0; run < 20; ++run) {
-        LevelTable::Count(tally, Player::Bot, run < row.botWins ? "win" : "full");
-        LevelTable::Count(tally, Player::Random, run < row.randomWins ? "win" : "full");
+        LevelTable::Count(tally, Player::Bot, run + 1, run < row.botWins ? "win" : "full");
+        LevelTable::Count(tally, Player::Random, run + 1, run < row.randomWins ? "win" : "full");
     }
     return tally;
 }
@@ -53,11 +53,11 @@ TEST(LevelTable, EachLevelKeepsToItsBand) {
 
 TEST(LevelTable, AStuckOrBrokenRunIsAFaultWhateverTheWins) {
     LevelTable::Tally tally = Tally({7, false, 20, 20, nullptr});
-    LevelTable::Count(tally, Player::Random, "stuck");
-    LevelTable::Count(tally, Player::Bot, "error: the level did not load");
+    LevelTable::Count(tally, Player::Random, 9, "stuck");
+    LevelTable::Count(tally, Player::Bot, 3, "error: the level did not load");
     const std::vector<std::string> faults = LevelTable::Faults(tally);
-    EXPECT_THAT(faults,
-                testing::ElementsAre(HasSubstr("1 of 42 runs were stuck"), HasSubstr("the level did not load")));
+    EXPECT_THAT(faults, testing::ElementsAre(HasSubstr("1 of 42 runs were stuck with screws left (seed 9, random)"),
+                                             HasSubstr("the level did not load")));
     EXPECT_THAT(LevelTable::Print({tally}), HasSubstr("<"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 
@@ -51,6 +52,8 @@ std::optional<Vec2> LevelSight::WhereToTap(const Ref<NailObj>& nail) {
     for (const Vec2 offset : {Vec2(0, 0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
         const Vec2 at = middle + offset * radius;
         if (at.x < 0 || at.y < 0 || at.x > Screen::Width() || at.y > Screen::Height()) continue;
+        // A head behind a button or a bar shows, but a finger there presses the button.
+        if (Canvas::Hit(at).target) continue;
         const auto hit = Physics::Raycast(Level().mainCamera->ScreenPointToRay(at));
         if (hit && hit->node == nail->node) return at;
     }

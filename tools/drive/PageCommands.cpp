@@ -52,10 +52,18 @@ Json Tree(Driver&, Arguments& arguments) {
     return {{"nodes", nodes}};
 }
 
+/// Screen units that a button may drift in a frame and still count as standing where it is.
+constexpr float kStill = 1;
+
 Json Tap(Driver& driver, Arguments& arguments) {
     const std::string path = arguments.Rest();
+    // A page that pops in or slides carries its buttons with it, and a finger put down where a button is passing
+    // comes up over something else; a player waits for the button to stand still.
+    const Vec2 before = Canvas::ScreenRect(*FindShown(path)).Center();
+    driver.Frame();
     const Ref<Node> node = FindShown(path);
     const Vec2 middle = Canvas::ScreenRect(*node).Center();
+    if (glm::distance(before, middle) > kStill) throw std::runtime_error(path + " is still moving");
     const Canvas::Item hit = Canvas::Hit(middle);
     if (!hit.target) throw std::runtime_error("nothing takes a touch at " + path);
     const Ref<Component> control = EventSystem::ControlAt(middle);

@@ -1,6 +1,7 @@
 #include "levels/LevelTable.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -18,15 +19,17 @@ std::string Percent(double share) { return fmt::format("{:.0f}%", share * 100); 
 
 }  // namespace
 
-void LevelTable::Count(Tally& tally, LevelRun::Player player, const std::string& answer) {
+void LevelTable::Count(Tally& tally, LevelRun::Player player, int seed, const std::string& answer) {
     const bool bot = player == LevelRun::Player::Bot;
     if (bot) ++tally.runs;
-    if (answer == "win")
+    if (answer == "win") {
         ++(bot ? tally.botWins : tally.randomWins);
-    else if (answer == "stuck")
+    } else if (answer == "stuck") {
         ++tally.stuck;
-    else if (answer != "full")
+        tally.stuckRuns.push_back(fmt::format("seed {}, {}", seed, bot ? "bot" : "random"));
+    } else if (answer != "full") {
         tally.errors.push_back(answer);
+    }
 }
 
 std::vector<std::string> LevelTable::Faults(const Tally& tally) {
@@ -50,8 +53,8 @@ std::vector<std::string> LevelTable::Faults(const Tally& tally) {
         faults.push_back(fmt::format("{}: random taps won {}, over {}", title, Percent(random), Percent(kRandomMost)));
     }
     if (tally.stuck > 0) {
-        faults.push_back(
-            fmt::format("{}: {} of {} runs were stuck with screws left", title, tally.stuck, 2 * tally.runs));
+        faults.push_back(fmt::format("{}: {} of {} runs were stuck with screws left ({})", title, tally.stuck,
+                                     2 * tally.runs, fmt::join(tally.stuckRuns, "; ")));
     }
     for (const std::string& error : tally.errors) faults.push_back(fmt::format("{}: a run failed: {}", title, error));
     return faults;

@@ -90,13 +90,14 @@ void PlayAll(const Settings& settings, std::vector<LevelTable::Tally>& tallies) 
     struct Run {
         LevelTable::Tally& tally;
         Player player;
+        int seed;
     };
     std::vector<Run> runs;
     std::vector<Processes::Job> jobs;
     for (LevelTable::Tally& tally : tallies) {
         for (int seed = 1; seed <= settings.seeds; ++seed) {
             for (const Player player : {Player::Bot, Player::Random}) {
-                runs.push_back({tally, player});
+                runs.push_back({tally, player, seed});
                 jobs.emplace_back([&settings, id = tally.level.id, seed, player] {
                     return OnAFreshSave(settings, seed,
                                         [&](const Options& options) { return LevelRun::Play(options, id, player); });
@@ -110,7 +111,7 @@ void PlayAll(const Settings& settings, std::vector<LevelTable::Tally>& tallies) 
         if (terminal) fmt::print(stderr, "\r{} of {} runs", finished, jobs.size());
     });
     if (terminal) fmt::print(stderr, "\n");
-    for (size_t i = 0; i < runs.size(); ++i) LevelTable::Count(runs[i].tally, runs[i].player, answers[i]);
+    for (size_t i = 0; i < runs.size(); ++i) LevelTable::Count(runs[i].tally, runs[i].player, runs[i].seed, answers[i]);
 }
 
 }  // namespace

@@ -173,67 +173,62 @@ void CheckOverlaps(const Level& level) {
     }
 }
 
-/// Plays the level as a careful player would, who pulls a switch screw only while another screw could be pulled
-/// to open it. Pulling only ever frees more, so if this order gets stuck, every order does.
-class Playthrough {
+using Hole = std::pair<size_t, size_t>;  ///< a plate and one of its screws
+
+/// A plate that hangs on this screw alone stays over what it covers: it has no other hole, or it is round and turns
+/// about its middle.
+bool HoldsInPlace(const Plate& plate, const Screw& screw) {
+    constexpr float kMiddle = 0.05f;
+    if (plate.screws.size() == 1) return true;
+    const bool round = plate.shape.starts_with("disc") || plate.shape.starts_with("wheel");
+    return round && glm::length(screw.local) < kMiddle;
+}
+
+/// The model as its screws come out: a plate covers until its last screw goes, a block stands while a screw pins it,
+/// and ice thaws with each pull from its plate. Pulling only ever frees more.
+class Board {
 public:
-    explicit Playthrough(const Level& level) : level_(level) {
+    /// With `swinging`, a plate that hangs on one screw which lets it turn covers nothing more, as it may swing off.
+    Board(const Level& level, bool swinging) : level_(level), swinging_(swinging) {
         for (const Plate& plate : level.plates) {
             left_.emplace_back(plate.screws.size(), true);
             hits_.emplace_back();
             for (const Screw& screw : plate.screws) hits_.back().push_back(screw.kind == Kind::Ice ? kIceHits : 0);
+            remaining_ += plate.screws.size();
         }
         blockGone_.assign(level.blocks.size(), false);
         plateGone_.assign(level.plates.size(), false);
-        for (const Plate& plate : level.plates) remaining_ += plate.screws.size();
     }
 
-    void Run() {
-        while (remaining_ > 0) {
-            std::vector<std::pair<size_t, size_t>> switches, others;
-            for (size_t p = 0; p < level_.plates.size(); ++p) {
-                for (size_t s = 0; s < level_.plates[p].screws.size(); ++s) {
-                    if (!Free(p, s)) continue;
-                    (level_.plates[p].screws[s].kind == Kind::Switch ? switches : others).emplace_back(p, s);
-                }
+    const Screw& ScrewOf(Hole hole) const { return level_.plates[hole.first].screws[hole.second]; }
+    bool IsLeft(Hole hole) const { return left_[hole.first][hole.second]; }
+    size_t Remaining() const { return remaining_; }
+
+    std::vector<Hole> FreeScrews() const {
+        std::vector<Hole> free;
+        for (size_t p = 0; p < level_.plates.size(); ++p) {
+            for (size_t s = 0; s < level_.plates[p].screws.size(); ++s) {
+                if (Free({p, s})) free.emplace_back(p, s);
             }
-            if (switches.empty() && others.empty())
-                throw Refusal(level_, "these screws block each other in a ring: " + Left());
-            if (others.empty()) {
-                throw Refusal(level_, "a careful player can be left with only shut switch screws: " + Left());
-            }
-            Pull(others.front());
-            if (!switches.empty()) Pull(switches.front());
         }
+        return free;
     }
 
-private:
-    bool Free(size_t p, size_t s) const {
-        const Screw& screw = level_.plates[p].screws[s];
-        if (!left_[p][s] || hits_[p][s] > 0) return false;
-        if (std::ranges::any_of(screw.blocks, [&](size_t b) { return !blockGone_[b]; })) return false;
-        return std::ranges::all_of(screw.covers, [&](size_t other) { return plateGone_[other]; });
-    }
-
-    void Pull(std::pair<size_t, size_t> which) {
-        const auto [p, s] = which;
+    void Pull(Hole hole) {
+        const auto [p, s] = hole;
         if (!left_[p][s]) return;
         left_[p][s] = false;
         --remaining_;
         for (int& hits : hits_[p]) hits = std::max(hits - 1, 0);
-        plateGone_[p] = std::ranges::none_of(left_[p], std::identity());
+        const auto still = static_cast<size_t>(std::ranges::count(left_[p], true));
+        const auto last = std::ranges::find(left_[p], true);
+        plateGone_[p] =
+            still == 0 || (swinging_ && still == 1 &&
+                           !HoldsInPlace(level_.plates[p], level_.plates[p].screws[last - left_[p].begin()]));
         for (size_t b = 0; b < level_.blocks.size(); ++b) blockGone_[b] = !Pinned(b);
     }
 
-    bool Pinned(size_t block) const {
-        for (size_t p = 0; p < level_.plates.size(); ++p) {
-            for (size_t s = 0; s < level_.plates[p].screws.size(); ++s) {
-                if (left_[p][s] && std::ranges::count(level_.plates[p].screws[s].pins, block)) return true;
-            }
-        }
-        return false;
-    }
-
+    /// The names of the screws still in the model.
     std::string Left() const {
         std::string names;
         for (size_t p = 0; p < level_.plates.size(); ++p) {
@@ -245,12 +240,78 @@ private:
         return names;
     }
 
+private:
+    bool Free(Hole hole) const {
+        const auto [p, s] = hole;
+        const Screw& screw = ScrewOf(hole);
+        if (!left_[p][s] || hits_[p][s] > 0) return false;
+        if (std::ranges::any_of(screw.blocks, [&](size_t b) { return !blockGone_[b]; })) return false;
+        return std::ranges::all_of(screw.covers, [&](size_t other) { return plateGone_[other]; });
+    }
+
+    bool Pinned(size_t block) const {
+        for (size_t p = 0; p < level_.plates.size(); ++p) {
+            for (size_t s = 0; s < level_.plates[p].screws.size(); ++s) {
+                if (left_[p][s] && std::ranges::count(level_.plates[p].screws[s].pins, block)) return true;
+            }
+        }
+        return false;
+    }
+
     const Level& level_;
+    bool swinging_;
     std::vector<std::vector<bool>> left_;
     std::vector<std::vector<int>> hits_;
     std::vector<bool> blockGone_, plateGone_;
     size_t remaining_ = 0;
 };
+
+/// Plays the level as a careful player would, who pulls a switch screw only while another screw could be pulled
+/// to open it. Pulling only ever frees more, so if this order gets stuck, every order does.
+void PlayOut(const Level& level) {
+    Board board(level, false);
+    while (board.Remaining() > 0) {
+        std::vector<Hole> switches, others;
+        for (const Hole hole : board.FreeScrews()) {
+            (board.ScrewOf(hole).kind == Kind::Switch ? switches : others).push_back(hole);
+        }
+        if (switches.empty() && others.empty())
+            throw Refusal(level, "these screws block each other in a ring: " + board.Left());
+        if (others.empty())
+            throw Refusal(level, "a careful player can be left with only shut switch screws: " + board.Left());
+        board.Pull(others.front());
+        if (!switches.empty()) board.Pull(switches.front());
+    }
+}
+
+/// Only pulling another screw opens a shut switch screw, so one that may outlast every other screw can end the level
+/// shut for good. Each switch is kept while everything else that can come out does, in whatever order, with plates
+/// swinging off what they cover wherever they can: some other kind of screw must still be left under it.
+void CheckSwitchesOutlasted(const Level& level) {
+    for (size_t p = 0; p < level.plates.size(); ++p) {
+        for (size_t s = 0; s < level.plates[p].screws.size(); ++s) {
+            if (level.plates[p].screws[s].kind != Kind::Switch) continue;
+            Board board(level, true);
+            for (;;) {
+                std::vector<Hole> free = board.FreeScrews();
+                std::erase(free, Hole{p, s});
+                if (free.empty()) break;
+                for (const Hole hole : free) board.Pull(hole);
+            }
+            bool outlasted = false;
+            for (size_t q = 0; q < level.plates.size(); ++q) {
+                for (size_t t = 0; t < level.plates[q].screws.size(); ++t) {
+                    outlasted |= board.IsLeft({q, t}) && level.plates[q].screws[t].kind != Kind::Switch;
+                }
+            }
+            if (!outlasted) {
+                throw Refusal(level, fmt::format("the switch screw {} can be left with only switch screws, shut for "
+                                                 "good: lay it over screws that outlast it",
+                                                 NameOf(level.plates[p], level.plates[p].screws[s])));
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -261,7 +322,8 @@ void Check(const Level& level) {
     CheckIce(level);
     CheckUpright(level);
     CheckOverlaps(level);
-    Playthrough(level).Run();
+    PlayOut(level);
+    CheckSwitchesOutlasted(level);
 }
 
 }  // namespace LevelPlan
