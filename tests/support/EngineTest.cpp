@@ -33,7 +33,7 @@ namespace {
 bool IsAPageToCome(const std::string& line) {
     static const std::vector<std::string> kToCome{
         "UIGMPage",          "UISkinPage",       "UIPuzzleTips", "UIPuzzleResultPanel",
-        "UIPuzzleSturyPage", "UIWeeklyTaskPage", "UIPassPage"};
+        "UIPuzzleSturyPage", "UIWeeklyTaskPage"};
     return std::ranges::any_of(
         kToCome, [&](const std::string& page) { return line == page + " cannot open: there is no such page yet"; });
 }
