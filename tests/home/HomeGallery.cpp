@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "events_pass/pass/PassController.h"
 #include "support/Gallery.h"
 
 namespace {
@@ -44,6 +45,7 @@ protected:
         GiveRecord("PlayerSaveData", {{"level", 13}});
         GiveRecord("BuildHomeData", HalfBuiltHouse());
         Start();
+        PassController::instance().ActivatePassEvent();
         Do("until UIHomePage");
         Wait(3);
         DeclineTheRaceInvitation();
@@ -70,6 +72,7 @@ TEST_P(Gallery, TheHomePage) {
     GiveRecord("PlayerSaveData", {{"level", 13}});
     GiveRecord("BuildHomeData", HalfBuiltHouse());
     Start();
+    PassController::instance().ActivatePassEvent();
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();

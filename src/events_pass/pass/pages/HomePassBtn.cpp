@@ -60,13 +60,18 @@ float HomePassBtn::ProgressValue() {
     return static_cast<float>(points) / static_cast<float>(row->Rate);
 }
 
-// Ready when rewards wait, or when below the top level the waiting points would already complete the level.
+// Ready, with a badge that counts them, when rewards wait; or when below the top level the waiting
+// points would already complete the level.
 void HomePassBtn::UpdateUI() {
     const int claimable = Pass().GetAllCanGetRewardCount();
     const bool settled = Pass().CheckIsMaxLevel() || ProgressValue() < 1;
     const bool ready = claimable > 0 || !settled;
     ProgressTran->SetActive(!ready);
     OpenTran->SetActive(ready);
+    if (const Ref<Node> badge = node->Find("RedPoint")) {
+        badge->SetActive(claimable > 0);
+        if (const Ref<Label> count = badge->GetInChildren<Label>()) count->SetText(std::to_string(claimable));
+    }
     ShowTheme();
 }
 
