@@ -53,7 +53,10 @@ protected:
         Do("until UIHomePage");
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
-    static bool PassButtonShows() { return FindShown("UIHomePage/LeftTop/HomePassBtn")->IsActiveInHierarchy(); }
+    static bool PassButtonShows() {
+        const Ref<Node> button = FindShown("UIHomePage/LeftTop")->Find("HomePassBtn");
+        return button && button->IsActiveInHierarchy();
+    }
     /// Opens the pass page from home, and waits until the waiting points are spent.
     void OpenThePass() {
         Tap("UIHomePage/LeftTop/HomePassBtn/Tile");
@@ -121,7 +124,7 @@ TEST_F(PassJourney, AWholeCycleByTaps) {
     driver->Wait(3);
     EXPECT_FALSE(Shown("UIPassShopPage2"));
     EXPECT_TRUE(Data().IsBuyPass);
-    EXPECT_FALSE(FindShown("UIPassPage/Content/TitleImage4/Activate")->IsActiveInHierarchy());
+    EXPECT_FALSE(FindShown("UIPassPage/Content/TitleImage4")->Find("Activate")->IsActiveInHierarchy());
     ClaimTrack("Premium");
     EXPECT_EQ(Claimed(false), Finished());
     Tap("UIPassPage/Content/closeBtn");
@@ -161,8 +164,9 @@ TEST_F(PassJourney, TheIntroductionShowsOnceInACycle) {
         Start();
         Do("until UIPassTipsPage");
         EXPECT_TRUE(Shown("UIPassPage"));
-        driver->Wait(4);
+        Tap("UIPassTipsPage/ContinueBtn");  // shows every step at once
         Tap("UIPassTipsPage/ContinueBtn");
+        Do("wait 0.5");
         Tap("UIPassPage/Content/closeBtn");
         driver->Wait(1);
         EXPECT_TRUE(Data().IsShowTips);
@@ -220,15 +224,16 @@ TEST_P(PassKill, AKillAtAnyPointOfTheBankPaysItOnce) {
             Frames(framesBeforeTheKill);
             Kill();
         });
+        // The home page's visit pays a bank that is still due.
         Session([&] {
             Start();
-            const int cards = Count(ItemId::UniversalCard);
-            const bool paid = Data().BankDic.ValueOr(1, 0) == 0;
-            EXPECT_EQ(paid, framesBeforeTheKill > 0);
-            EXPECT_EQ(cards, paid ? 100 : 0);
+            Do("until UIHomePage");
+            driver->Wait(2);
+            if (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
             Tasks::Start(&Pass(), [] { return Pass().CheckBankReward(); });
             Frames(2);
             EXPECT_EQ(Count(ItemId::UniversalCard), 100) << "two units of fifty, once";
+            EXPECT_EQ(Data().BankDic.ValueOr(1, 0), 0);
         });
     }
 }
