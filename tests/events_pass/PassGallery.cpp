@@ -31,7 +31,8 @@ void ShootThePass(const Camera& camera, int theme) {
     camera.run(fmt::format("wait {}", kLevelUpSeconds));
     camera.shoot(fmt::format("UIPassPage-Theme{}", theme));
 
-    const Ref<DynamicList> list = Pages().GetUI(UIConfig::UIPassPage)->node->Find("Content/ScrollViewMY")->Get<DynamicList>();
+    const Ref<DynamicList> list =
+        Pages().GetUI(UIConfig::UIPassPage)->node->Find("Content/ScrollViewMY")->Get<DynamicList>();
     list->JumpTo(static_cast<int>(ConfigData::game_pass->FindAllCffByTheme(theme).size()));
     camera.run("wait 0.6");
     camera.shoot(fmt::format("UIPassPage-Theme{}-Bank", theme));

@@ -40,6 +40,12 @@ protected:
         }
         return nullptr;
     }
+    /// The home button's look: ready to claim, or the bar of the level being filled.
+    static bool ShowsReady() {
+        const Ref<Node> button = FindShown("UIHomePage/LeftTop/HomePassBtn");
+        EXPECT_NE(button->Find("Bar")->IsActive(), button->Find("Open")->IsActive()) << "one look at a time";
+        return button->Find("Open")->IsActive();
+    }
     static bool Active(const Ref<Node>& node, const std::string& path) {
         const Ref<Node> found = node->Find(path);
         return found && found->IsActiveInHierarchy();
@@ -88,8 +94,8 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
 // at a time, and a second tap closes it.
 TEST_F(PassPages, ALockedRewardLeadsToTheOfferOrShowsWhatItHolds) {
     Open(0);
-    driver->Wait(1);  // the cover over the page lifts half a second after the points are spent
-    const Ref<PassItem> gift = Row(0);  // the starting gift: several items on the premium track
+    driver->Wait(1);                     // the cover over the page lifts half a second after the points are spent
+    const Ref<PassItem> gift = Row(0);   // the starting gift: several items on the premium track
     const Ref<PassItem> first = Row(1);  // a single item on each track
     ASSERT_TRUE(gift && first);
     ASSERT_GT(gift->Data()->GamePassCfg->GRewardType.size(), 1);
@@ -112,6 +118,34 @@ TEST_F(PassPages, ALockedRewardLeadsToTheOfferOrShowsWhatItHolds) {
 
     tapTips(first->HRewardBg);
     Do("until UIPassShopPage2");
+}
+
+// The home button looks ready when rewards wait, or when the waiting points would already complete the level; it shows
+// its bar again once the pass page has spent them and the rewards are claimed.
+TEST_F(PassPages, TheHomeButtonLooksReadyWhileRewardsOrAFullLevelWait) {
+    Open(0);
+    Tap("UIPassPage/Content/closeBtn");
+    driver->Wait(1.5);
+    EXPECT_TRUE(ShowsReady()) << "the starting gift waits";
+    Pass().GetAllReward(nullptr, true);
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    driver->Wait(1.5);
+    EXPECT_FALSE(ShowsReady()) << "its premium half stays locked without a pass";
+
+    Pass().AddStagingProgress(2);  // level 1 takes two
+    driver->Wait(1.5);
+    EXPECT_TRUE(ShowsReady()) << "the points would complete level 1";
+    Tap("UIHomePage/LeftTop/HomePassBtn/Tile");
+    Do("until UIPassPage");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Pass().IsLevelingUp(); }, 10));
+    Pass().GetAllReward(nullptr, true);
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    driver->Wait(1);
+    Tap("UIPassPage/Content/closeBtn");
+    driver->Wait(1.5);
+    EXPECT_FALSE(ShowsReady());
 }
 
 }  // namespace

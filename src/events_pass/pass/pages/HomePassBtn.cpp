@@ -2,8 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "events_pass/pass/PassController.h"
-#include "foundation/time/TimerUtil.h"
 #include "foundation/language/LanguageManager.h"
+#include "foundation/time/TimerUtil.h"
 #include "gameplay/startup/GameManager.h"
 #include "ui/pages/UIManager.h"
 
@@ -93,7 +93,8 @@ void HomePassBtn::RefreshProgress() {
 void HomePassBtn::RefreshUI() {
     switch (Pass().GetCurrentPassState()) {
         case PassState::Activated:
-            return time_text->SetText(TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
+            return time_text->SetText(
+                TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
         case PassState::InBooking:
             time_text->SetText(TimerUtil::FormatRemainingPassTime(Pass().GetRemainingCooldownTime(), kCountdownDetail));
             return OnHide();

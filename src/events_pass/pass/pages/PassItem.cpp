@@ -19,7 +19,9 @@ void PassItem::SetData(const PassScrollItemData& rowData) {
     HRewardBg->SetData(rowData);
 }
 
-void PassItem::OnEnable() { Bus().Register(EventID_Pass_UnlockUI, this, [this] { ShowUnlock(); }); }
+void PassItem::OnEnable() {
+    Bus().Register(EventID_Pass_UnlockUI, this, [this] { ShowUnlock(); });
+}
 
 void PassItem::OnDisable() { Bus().unRegister(this); }
 

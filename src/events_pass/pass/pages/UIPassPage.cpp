@@ -42,20 +42,19 @@ void UIPassPage::Preload(Action cb) {
 // The layout of the theme that is current at the first open serves for the whole run.
 void UIPassPage::LoadTheme() {
     const std::string key = ResLoader::TemplateKey(fmt::format("UI/Pass/UIPassTheme{}", Pass().PassTheme()));
-    AdrResManager::LoadAssetAsync(
-        key,
-        WhileAlive([this, key](const std::shared_ptr<Asset>& asset) {
-            const auto* layout = dynamic_cast<const Template*>(asset.get());
-            if (!layout) return LogManager::LogError(fmt::format("{} is no page layout", key));
-            const Ref<Node> content = layout->Instantiate();
-            content->name = "Content";
-            content->SetParent(node, false);
-            content->SetSiblingIndex(0);
-            AdrResManager::Release(key);
-            BindTheme();
-            PreloadComplete();
-        }),
-        [this] { PreloadTimeout(); });
+    AdrResManager::LoadAssetAsync(key, WhileAlive([this, key](const std::shared_ptr<Asset>& asset) {
+                                      const auto* layout = dynamic_cast<const Template*>(asset.get());
+                                      if (!layout)
+                                          return LogManager::LogError(fmt::format("{} is no page layout", key));
+                                      const Ref<Node> content = layout->Instantiate();
+                                      content->name = "Content";
+                                      content->SetParent(node, false);
+                                      content->SetSiblingIndex(0);
+                                      AdrResManager::Release(key);
+                                      BindTheme();
+                                      PreloadComplete();
+                                  }),
+                                  [this] { PreloadTimeout(); });
 }
 
 void UIPassPage::BindTheme() {
@@ -93,9 +92,12 @@ void UIPassPage::BindTheme() {
         return Vec2(0);
     };
     list->fillCell = [this](int index, const Ref<Node>& row) { UpdateFunc(index, row); };
-    for (const auto& [name, id] : {std::pair{"Activatetext", kActivateText}, {"Upgradetext", kUpgradeText},
-                                   {"ticket1_text", kFreeTrackText}, {"ticket2_text", kPremiumTrackText}}) {
-        if (const Ref<Node> label = node->FindByName(name)) LanguageManager::instance->RegisterLabelText(label->Get<Label>(), id);
+    for (const auto& [name, id] : {std::pair{"Activatetext", kActivateText},
+                                   {"Upgradetext", kUpgradeText},
+                                   {"ticket1_text", kFreeTrackText},
+                                   {"ticket2_text", kPremiumTrackText}}) {
+        if (const Ref<Node> label = node->FindByName(name))
+            LanguageManager::instance->RegisterLabelText(label->Get<Label>(), id);
     }
     Bus().Register(EventID_Pass_Upgrate, this, [this](const Payload& level) {
         if (level.Is<int>()) boardLevelText->SetText(std::to_string(level.As<int>()));
@@ -231,7 +233,8 @@ void UIPassPage::RefreshActiveAndUpgrade() {
 void UIPassPage::RefreshCountdown() {
     switch (Pass().GetCurrentPassState()) {
         case PassState::Activated:
-            return time_text->SetText(TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
+            return time_text->SetText(
+                TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
         case PassState::InBooking:
             return time_text->SetText(
                 TimerUtil::FormatRemainingPassTime(Pass().GetRemainingCooldownTime(), kCountdownDetail));
