@@ -7,7 +7,6 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
-#include "gameplay/level/loading/LevelStage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -36,21 +35,6 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
-    }
-    /// From the home page, wins the level on offer and goes back home.
-    void WinALevelAndGoHome() {
-        Tap("UIHomePage/Bottm/HomeStartBtn");
-        Do("until UIGamePage");
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
-        CloseTheRatingIfAsked();
-        Tap("UIGameWinPage3/Panel/Group/BackBtn");
-        ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
-        if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
-        Do("until UIHomePage");
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static bool PassButtonShows() {

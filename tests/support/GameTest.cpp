@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "gameplay/level/loading/LevelStage.h"
 #include "gameplay/startup/GameManager.h"
 
 GameTest::~GameTest() { StopService(); }
@@ -64,6 +65,22 @@ void GameTest::CloseTheRatingIfAsked() {
     if (!Pages().IsShowView(UIConfig::UIReviewPage)) return;
     Tap("UIReviewPage/Panel/CloseBtn");
     driver->Wait(0.3);
+}
+
+void GameTest::WinALevelAndGoHome() {
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+    driver->Wait(3.3);
+    ASSERT_EQ(Do("play")["result"], "win");
+    Do("until UIGameWinPage3");
+    driver->Wait(1.2);
+    CloseTheRatingIfAsked();
+    Tap("UIGameWinPage3/Panel/Group/BackBtn");
+    const auto shown = [](const char* page) { return Pages().IsShowView(page); };
+    ASSERT_TRUE(driver->WaitUntil([&] { return shown("UIHomePage") || shown("UINoAdPanel"); }, 10));
+    if (shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
+    Do("until UIHomePage");
 }
 
 void GameTest::TakeTheFirstWayHome() {

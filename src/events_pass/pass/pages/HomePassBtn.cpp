@@ -2,8 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/PassPageTypes.h"
 #include "foundation/language/LanguageManager.h"
-#include "foundation/time/TimerUtil.h"
 #include "gameplay/startup/GameManager.h"
 #include "ui/pages/UIManager.h"
 
@@ -12,7 +12,6 @@ REGISTER_COMPONENT(HomePassBtn);
 namespace {
 
 constexpr int kOpenText = 7210;
-constexpr int kCountdownDetail = 2;
 constexpr float kPopSeconds = 0.5f, kFillSeconds = 0.5f;
 
 PassController& Pass() { return PassController::instance(); }
@@ -91,13 +90,6 @@ void HomePassBtn::RefreshProgress() {
 }
 
 void HomePassBtn::RefreshUI() {
-    switch (Pass().GetCurrentPassState()) {
-        case PassState::Activated:
-            return time_text->SetText(
-                TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
-        case PassState::InBooking:
-            time_text->SetText(TimerUtil::FormatRemainingPassTime(Pass().GetRemainingCooldownTime(), kCountdownDetail));
-            return OnHide();
-        case PassState::None: return OnHide();
-    }
+    time_text->SetText(PassCountdownText());
+    if (Pass().GetCurrentPassState() != PassState::Activated) OnHide();
 }

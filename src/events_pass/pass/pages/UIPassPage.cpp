@@ -9,7 +9,6 @@
 #include "foundation/core/Logging.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/tables/ConfigData.h"
-#include "foundation/time/TimerUtil.h"
 #include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIPassPage);
@@ -18,8 +17,6 @@ namespace {
 
 constexpr int kActivateText = 7050, kUpgradeText = 7051, kFreeTrackText = 37, kPremiumTrackText = 7048;
 constexpr int kBankTipsText = 9030, kBankTitleText = 9031;
-/// The detail of the countdowns: days and hours, or hours and minutes, or minutes and seconds.
-constexpr int kCountdownDetail = 2;
 constexpr const char* kActivateClip = "anim_PassButtons01";
 /// Seconds between two plays of the offer button's call.
 constexpr float kActivatePause = 3;
@@ -231,15 +228,7 @@ void UIPassPage::RefreshActiveAndUpgrade() {
 
 // During the pause between cycles the page tells the time until the next one.
 void UIPassPage::RefreshCountdown() {
-    switch (Pass().GetCurrentPassState()) {
-        case PassState::Activated:
-            return time_text->SetText(
-                TimerUtil::FormatRemainingPassTime(Pass().GetRemainingPassTime(), kCountdownDetail));
-        case PassState::InBooking:
-            return time_text->SetText(
-                TimerUtil::FormatRemainingPassTime(Pass().GetRemainingCooldownTime(), kCountdownDetail));
-        case PassState::None: return;
-    }
+    if (Pass().GetCurrentPassState() != PassState::None) time_text->SetText(PassCountdownText());
 }
 
 Task UIPassPage::PlayActivateLoop() {
