@@ -7,6 +7,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
+#include "shop/purchase/ShopController.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -220,6 +221,29 @@ TEST_P(PassKill, AKillAtAnyPointOfTheBankPaysItOnce) {
             EXPECT_EQ(Data().BankDic.ValueOr(1, 0), 0);
         });
     }
+}
+
+/// Kills the game this many frames after the pass is bought from the store.
+class PassPurchaseKill : public PassJourney, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeTheKill, PassPurchaseKill, testing::Values(0, 1, 2, 3, 5, 30));
+
+// The store's grant and the pass that it opens are saved together: after a kill the pass is held exactly when the shop
+// has booked its purchase.
+TEST_P(PassPurchaseKill, ABoughtPassIsHeldWhateverTheKill) {
+    const int framesBeforeTheKill = GetParam();
+    Session([&] {
+        Start();
+        Do("until UIHomePage");
+        ShopController::instance().Buy(*ConfigData::game_shop->GetById(PassController::kBasicPassShopId), nullptr,
+                                       "Pass");
+        Frames(framesBeforeTheKill);
+        Kill();
+    });
+    Start();
+    const bool booked = ShopController::instance().Data().orderList.contains(PassController::kBasicPassShopId);
+    EXPECT_EQ(Data().IsBuyPass, booked);
+    if (framesBeforeTheKill >= 30) EXPECT_TRUE(booked) << "the store has answered by then";
 }
 
 }  // namespace
