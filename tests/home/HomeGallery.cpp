@@ -1,10 +1,11 @@
 #include "engine/canvas/Canvas.h"
+#include "events_pass/pass/PassController.h"
 #include "support/Gallery.h"
 
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"LeftBottom", 1}, {"RightTop", 1}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 1}, {"LeftBottom", 1}, {"RightTop", 1}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -29,10 +30,10 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
-         {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn",
-          "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn",
-          "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
-          "Top/SettingBtn", "Top/Scroll View"}) {
+         {"LeftTop/HomePassBtn", "LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn",
+          "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn",
+          "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn",
+          "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;
@@ -45,6 +46,7 @@ protected:
         GiveRecord("PlayerSaveData", {{"level", 13}});
         GiveRecord("BuildHomeData", HalfBuiltHouse());
         Start();
+        PassController::instance().ActivatePassEvent();
         Do("until UIHomePage");
         Wait(3);
         DeclineTheRaceInvitation();
@@ -72,6 +74,7 @@ TEST_P(Gallery, TheHomePage) {
     GiveRecord("PlayerSaveData", {{"level", 13}});
     GiveRecord("BuildHomeData", HalfBuiltHouse());
     Start();
+    PassController::instance().ActivatePassEvent();
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/settings/LevelGlobal.h"
+#include "gameplay/level/loading/LevelStage.h"
 #include "gameplay/startup/GameManager.h"
 
 GameTest::~GameTest() { StopService(); }
@@ -81,6 +82,23 @@ void GameTest::TakeThePuzzlePieceIfFound() {
 
 void GameTest::ReadThePuzzleStoryIfShown() {
     while (Pages().IsShowView(UIConfig::UIPuzzleSturyPage)) Tap("UIPuzzleSturyPage/ContinueBtn");
+}
+
+void GameTest::WinALevelAndGoHome() {
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+    driver->Wait(3.3);
+    ASSERT_EQ(Do("play")["result"], "win");
+    TakeThePuzzlePieceIfFound();
+    Do("until UIGameWinPage3");
+    driver->Wait(1.2);
+    CloseTheRatingIfAsked();
+    Tap("UIGameWinPage3/Panel/Group/BackBtn");
+    const auto shown = [](const char* page) { return Pages().IsShowView(page); };
+    ASSERT_TRUE(driver->WaitUntil([&] { return shown("UIHomePage") || shown("UINoAdPanel"); }, 10));
+    if (shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
+    Do("until UIHomePage");
 }
 
 void GameTest::TakeTheFirstWayHome() {

@@ -3,6 +3,7 @@
 #include "events_collect/turntable/HomeTurntableBtn.h"
 #include "events_collect/turntable/TurntableController.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/HomePassBtn.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/race/RaceTypes.h"
 #include "foundation/core/Logging.h"
@@ -83,8 +84,12 @@ Task UIHomePage::ProcedureShopPassTips(LevelExitType levelExitType) {
     if (levelExitType == LevelExitType::None) co_await PassController::instance().ProcedureShopPassTips();
 }
 
-// After a win the pass button fills with the point just earned; the page has no pass button yet.
-Task UIHomePage::ProcedureHomeBtnPass(bool /*isFirstEnteringGame*/, LevelExitType /*levelExitType*/) { co_return; }
+// After a win the pass button fills with the point just earned.
+Task UIHomePage::ProcedureHomeBtnPass(bool /*isFirstEnteringGame*/, LevelExitType levelExitType) {
+    if (levelExitType != LevelExitType::Win) co_return;
+    const Ref<HomePassBtn> button = GetHomeBtn<HomePassBtn>();
+    if (button && button->node->IsActiveInHierarchy()) co_await button->PlayProgressAnim();
+}
 
 Task UIHomePage::ProcedureCheckPassBank() { co_await PassController::instance().CheckBankReward(); }
 

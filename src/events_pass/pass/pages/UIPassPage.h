@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Lists.h"
+#include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/PassItem.h"
+#include "events_pass/pass/pages/PassPageTypes.h"
+#include "ui/controls/AButton.h"
+#include "ui/pages/UIBase.h"
+
+/// The pass: the theme's header with the time left, the board of the level being filled, the way to the offer, and a
+/// list of every level's free and premium rewards that ends with the bank. Opening it spends the won points on
+/// levels, one animated step at a time; closing it lets the bank pay.
+class UIPassPage : public UIBase, public IPassLevelUpView {
+public:
+    /// The heights of the list's rows.
+    static constexpr float kHeadHeight = 114.5f, kBodyHeight = 284, kEndHeight = 375;
+
+    void InitEvent() override;
+    /// The first open waits for the theme's layout.
+    void Preload(Action cb) override;
+    void InitView() override;
+    void Close() override;
+
+    void OnAnimPlay(bool isOnplay) override;
+    Task PlayAddProgressAnim(PassProgress progress, int rate) override;
+    Task PlayUpgrateAnim(int level, int maxLevel) override;
+    Task ScrollDownOrUp() override;
+
+    /// The row object that shows a level, brought into sight first if it is not; none when the list lacks it.
+    Ref<PassItem> ShowRowOfLevel(int level);
+    const std::vector<PassScrollItemData>& Rows() const { return passDatas; }
+    bool IsThemeLoaded() const { return loadThemeFinish; }
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    void LoadTheme();
+    void BindTheme();
+    void GenerateDatas();
+    void RefreshShowByData();
+    void UpdateFunc(int index, const Ref<Node>& row);
+    void FillBank(PassItem& item);
+    void FillLevel(PassItem& item, const PassScrollItemData& row);
+    Task UpdateboardProgress(float targetValue, std::string text);
+    void RefreshActiveAndUpgrade();
+    void RefreshCountdown();
+    Task PlayActivateLoop();
+    Ref<PassItem> ItemOf(const Ref<Node>& row);
+    int IndexOfLevel(int level) const;
+    Checked<const Game_PassCfg> RowOfLevel(int level) const;
+
+    Ref<Label> time_text, boardProgress_text, boardLevelText;
+    Ref<AButton> closeBtn, Activate, Upgrade, tipsBtn;
+    Ref<DynamicList> list;
+    Ref<Node> srContent, effect_Passfish, animMask;
+    Ref<Image> boardProgress;
+    std::vector<PassScrollItemData> passDatas;
+    std::map<const Node*, Ref<PassItem>> _passItemsCatch;
+    bool loadThemeFinish = false;
+    Tween boardTween, maskTween;
+};

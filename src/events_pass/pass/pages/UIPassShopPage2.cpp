@@ -1,0 +1,66 @@
+#include "events_pass/pass/pages/UIPassShopPage2.h"
+
+#include "events_pass/pass/PassController.h"
+#include "foundation/language/LanguageManager.h"
+#include "foundation/tables/ConfigData.h"
+#include "shop/purchase/ShopController.h"
+#include "ui/pages/UIManager.h"
+
+REGISTER_COMPONENT(UIPassShopPage2);
+
+namespace {
+
+/// Seconds that a purchase waits for the shop's reward page before it unlocks the cells without it.
+constexpr float kRewardPageWait = 1;
+/// What the pass opens, in three lines.
+constexpr int kLine1Text = 9045, kLine2Text = 9043, kLine3Text = 9044;
+
+}  // namespace
+
+const std::map<int, int> UIPassShopPage2::themeShops{{1, PassController::kBasicPassShopId},
+                                                     {2, PassController::kHighPassShopId}};
+
+int UIPassShopPage2::ShopRowOf(int theme) {
+    const auto found = themeShops.find(theme);
+    return found != themeShops.end() ? found->second : PassController::kBasicPassShopId;
+}
+
+void UIPassShopPage2::InitEvent() {
+    InitUIComponents({"closeBtn", "BuyBtn", "BuyBtnText", "text1", "text2", "text3"});
+    closeBtn = GetUIComponent<AButton>("closeBtn");
+    BuyBtn = GetUIComponent<AButton>("BuyBtn");
+    BuyBtnText = GetUIComponent<Label>("BuyBtnText");
+    closeBtn->SetClickCallback([this] { Close(); });
+    BuyBtn->SetClickCallback([this] { BuyPass(); });
+    for (const auto& [name, id] : {std::pair{"text1", kLine1Text}, {"text2", kLine2Text}, {"text3", kLine3Text}}) {
+        LanguageManager::instance->RegisterLabelText(GetUIComponent<Label>(name), id);
+    }
+}
+
+// The price and the picture follow the theme of each open, so that the page sells what it shows.
+void UIPassShopPage2::InitView() {
+    const int theme = PassController::instance().PassTheme();
+    BuyBtnText->SetText(ShopController::instance().GetFromPrice(ShopRowOf(theme)));
+    for (const Ref<Node>& art : node->Find("Panel/Themes")->Children()) {
+        art->SetActive(art->name == fmt::format("Theme{}", theme));
+    }
+}
+
+void UIPassShopPage2::RemoveView() {
+    UIBase::RemoveView();
+    Bus().unRegister(this);
+}
+
+void UIPassShopPage2::BuyPass() {
+    const auto row = ConfigData::game_shop->GetById(ShopRowOf(PassController::instance().PassTheme()));
+    ShopController::instance().Buy(*row, WhileAlive([this](const Game_ShopCfg&) { Run(AfterPurchase()); }), "Pass");
+}
+
+// The shop shows what a pass brought, when it brought items; the cells unlock once that has closed.
+Task UIPassShopPage2::AfterPurchase() {
+    Close();
+    if (co_await Until([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, kRewardPageWait)) {
+        co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
+    }
+    Bus().Publish(EventID_Pass_UnlockUI);
+}
