@@ -1,5 +1,6 @@
 // The entry sequence of the home page: after each open, every feature that is due gets its turn, one at a time.
 // Each step takes its decision when it starts; a step that opens a page waits until that page has closed.
+#include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/pass/PassController.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/race/RaceTypes.h"
@@ -161,4 +162,7 @@ Task UIHomePage::ProcedureStarterPackShow() {
 
 // Before the race, the weekly tasks bring their week up to date, and after it the turntable gives its first free
 // spin on the visit that finds it unlocked; both come with those features.
-void UIHomePage::UpdateProcedureData() { RaceController::instance().UpdateData(); }
+void UIHomePage::UpdateProcedureData() {
+    WeeklyTaskController::instance().UpdateData();
+    RaceController::instance().UpdateData();
+}
