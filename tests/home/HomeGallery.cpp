@@ -4,7 +4,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 3}, {"LeftBottom", 1}, {"RightTop", 2}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"LeftBottom", 1}, {"RightTop", 2}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -29,7 +29,7 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
-         {"LeftTop/HomeRaceBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomePigBtn",
+         {"LeftTop/HomeWeeklyTaskBtn", "LeftTop/HomeRaceBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomePigBtn",
           "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn",
           "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
@@ -47,6 +47,7 @@ protected:
         Do("until UIHomePage");
         Wait(3);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
     }
 };
 
@@ -73,6 +74,7 @@ TEST_P(Gallery, TheHomePage) {
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     Shoot("UIHomePage");
     AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
     Wait(0.5);

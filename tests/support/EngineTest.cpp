@@ -32,8 +32,7 @@ namespace {
 /// logs that it cannot open; a page leaves this list when its class is written.
 bool IsAPageToCome(const std::string& line) {
     static const std::vector<std::string> kToCome{
-        "UIGMPage",          "UISkinPage",       "UIPuzzleTips", "UIPuzzleResultPanel",
-        "UIPuzzleSturyPage", "UIWeeklyTaskPage", "UIPassPage"};
+        "UIGMPage", "UISkinPage", "UIPuzzleTips", "UIPuzzleResultPanel", "UIPuzzleSturyPage", "UIPassPage"};
     return std::ranges::any_of(
         kToCome, [&](const std::string& page) { return line == page + " cannot open: there is no such page yet"; });
 }

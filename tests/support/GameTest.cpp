@@ -66,6 +66,12 @@ void GameTest::CloseTheRatingIfAsked() {
     driver->Wait(0.3);
 }
 
+void GameTest::CloseTheWeeklyTasksIfShown() {
+    if (!Pages().IsShowView(UIConfig::UIWeeklyTaskPage)) return;
+    Tap("UIWeeklyTaskPage/Panel/CloseBtn");
+    driver->Wait(0.5);
+}
+
 void GameTest::TakeTheFirstWayHome() {
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
     Do("until UINoAdPanel");

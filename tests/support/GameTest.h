@@ -26,6 +26,8 @@ protected:
     void Tap(const std::string& path);
     /// Closes the daily race's invitation, which the home page opens from level nine, when it shows.
     void DeclineTheRaceInvitation();
+    /// Closes the weekly tasks, which the first visit home after their unlock opens by itself, when they show.
+    void CloseTheWeeklyTasksIfShown();
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
     /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads

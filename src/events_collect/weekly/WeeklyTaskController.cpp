@@ -99,7 +99,7 @@ void WeeklyTaskController::ResetDailyTask() {
             if (!group.empty() && group.front()->Group == 1) rows = group;
         }
     } else if (!groups.empty()) {
-        data.group = DrawGroup(static_cast<int>(groups.size()));
+        data.group = DrawGroup(static_cast<int>(groups.size()), data.group);
         rows = groups[data.group - 1];
     }
     for (const Checked<Game_WeeklyTaskCfg>& row : rows) {
@@ -110,12 +110,12 @@ void WeeklyTaskController::ResetDailyTask() {
 }
 
 // With a single group there is no other to draw, and the week plays it again.
-int WeeklyTaskController::DrawGroup(int groups) const {
+int WeeklyTaskController::DrawGroup(int groups, int last) {
     if (groups <= 1) return 1;
     int group = 0;
     do {
         group = Random::Range(1, groups + 1);
-    } while (group == saveData().group);
+    } while (group == last);
     return group;
 }
 

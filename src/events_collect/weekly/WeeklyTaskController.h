@@ -57,6 +57,8 @@ public:
     /// Counts the weeks: a page can tell by it that the week turned under it.
     int GetRound() const { return saveData().round; }
     void ClearRedPoint() { saveData().progressChanged = false; }
+    /// A group's place, from 1 to `groups`, other than `last` while another exists.
+    static int DrawGroup(int groups, int last);
 
     // Kept for the tester's tools; the game itself does not call them.
     void GM_Test();
@@ -75,8 +77,6 @@ private:
     static WeeklyTaskSaveData& saveData();
     void ResetWeeklyTask();
     void ResetDailyTask();
-    /// A number from 1 to the count of groups, other than this week's while another exists.
-    int DrawGroup(int groups) const;
     void Update();
     /// Calls `change` on every counting task of the key, and saves when one moved.
     bool ForOpenTasks(WeeklyTaskType type, int itemId, const std::function<bool(WeeklyTaskInfo&)>& change);
