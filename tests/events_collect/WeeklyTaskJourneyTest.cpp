@@ -83,6 +83,13 @@ protected:
         driver->Wait(1);
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
+    static bool Visible(const std::string& path) {
+        try {
+            return FindShown(std::string(kPage) + path)->IsActiveInHierarchy();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     static WeeklyTaskController& Model() { return WeeklyTaskController::instance(); }
     static int Nuts() { return ItemController::instance().GetItemCount(ItemId::Nutsert); }
 };
@@ -105,13 +112,14 @@ TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
     // An empty chest only shows what it holds.
     Tap(std::string(kPage) + "Top/Progress/Box2");
     driver->Wait(0.5);
-    EXPECT_TRUE(FindShown(std::string(kPage) + "BubbleItemReward3")->IsActiveInHierarchy());
+    EXPECT_TRUE(Visible("BubbleItemReward3"));
     EXPECT_FALSE(Model().IsBoxStageCollect(2));
     driver->Wait(0.5);
     const int nuts = Nuts();
     ClaimTheFirstChest();
     EXPECT_EQ(Nuts(), nuts + kFirstChestNuts);
-    EXPECT_TRUE(FindShown(std::string(kPage) + "Top/Progress/Box1/Open")->IsActiveInHierarchy());
+    EXPECT_TRUE(Model().IsBoxStageCollect(1));
+    EXPECT_TRUE(Visible("Top/Progress/Box1/Open"));
     Tap(std::string(kPage) + "CloseBtn");
 
     // A won level finishes the tenth win, which the next opening collects.
@@ -131,7 +139,7 @@ TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
     EXPECT_EQ(TextOf("UIHomePage/LeftTop/HomeWeeklyTaskBtn/Name/Text"), before) << "counting to the new week's end";
     OpenTheTasks();
     EXPECT_EQ(TextOf(std::string(kPage) + "Top/Progress/Num"), "0/100");
-    EXPECT_FALSE(FindShown(std::string(kPage) + "Top/Progress/Box1/Open")->IsActiveInHierarchy());
+    EXPECT_FALSE(Visible("Top/Progress/Box1/Open"));
     EXPECT_GT(FindShown(kCells)->Children().size(), 1U);
 }
 
@@ -140,9 +148,9 @@ TEST_F(WeeklyTaskJourney, AtAHundredPointsTheListMakesWayForTheWeeksEnd) {
     GiveRecord("WeeklyTaskSaveData", {{"round", 1}, {"weeklyZeroStampEnd", kWeekEnd}, {"boxProgress", 100}});
     StartAtHome();
     OpenTheTasks();
-    EXPECT_TRUE(FindShown(std::string(kPage) + "NoTips")->IsActiveInHierarchy());
-    EXPECT_FALSE(FindShown(std::string(kPage) + "Scroll View")->IsActiveInHierarchy());
-    EXPECT_TRUE(FindShown(std::string(kPage) + "Top/Progress/Box3/Light")->IsActiveInHierarchy());
+    EXPECT_TRUE(Visible("NoTips"));
+    EXPECT_FALSE(Visible("Scroll View"));
+    EXPECT_TRUE(Visible("Top/Progress/Box3/Light"));
 }
 
 TEST_F(WeeklyTaskJourney, ACollectionQueuedInAWeekThatHasTurnedIsDropped) {

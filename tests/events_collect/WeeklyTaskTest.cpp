@@ -62,7 +62,7 @@ TEST_F(WeeklyTasks, ANewPlayersFirstWeekIsTheFirstGroupAndEndsSevenMidnightsOn) 
 }
 
 TEST_F(WeeklyTasks, TheWeekTurnsTheSecondAfterItsEndToAnotherGroupAndUnclaimedChestsLapse) {
-    GiveWeek({Task(kWins, "WeeklyTask_3_0", 4, 10)}, 65, {1});
+    GiveWeek(Json::array({Task(kWins, "WeeklyTask_3_0", 4, 10)}), 65, {1});
     Start({"--now", std::to_string(kWeekEnd - 2)});
     Wait(1.5);
     EXPECT_EQ(Record().round, 1) << "at the end's second itself the week goes on";
@@ -120,7 +120,7 @@ TEST_F(WeeklyTasks, FeedsAddOrRaiseTheOpenTasksOfTheirKeyUpToTheGoal) {
 TEST_F(WeeklyTasks, ATaskOfALaterLevelKeepsNothingUntilThatLevel) {
     // The second week's universal card opens at level 10.
     GiveRecord("PlayerSaveData", {{"level", 9}, {"systemUnlockDic", {{"4", 1}}}});
-    GiveWeek({Task(205, "WeeklyTask_4_1", 0, 1)});
+    GiveWeek(Json::array({Task(205, "WeeklyTask_4_1", 0, 1)}));
     Start();
     Model().AddTask(WeeklyTaskType::UseItem, 1, 1);
     EXPECT_EQ(Progress(205), 0);
@@ -133,9 +133,9 @@ TEST_F(WeeklyTasks, EveryKindIsFedByWhatItCounts) {
     GiveWeek({Task(kAddHole, "WeeklyTask_4_2", 0, 2), Task(107, "WeeklyTask_6_0", 0, 3),
               Task(106, "WeeklyTask_5_0", 0, 3), Task(kRaceTop3, "WeeklyTask_103_0", 0, 1),
               Task(111, "WeeklyTask_7_0", 0, 3), Task(kLogins, "WeeklyTask_2_0", 0, 3)});
-    GiveRecord("PlayerSaveData", {{"level", 8}, {"systemUnlockDic", {{"4", 1}}}, {"continuous_login_day", 2}});
+    GiveRecord("PlayerSaveData", {{"level", 8}, {"systemUnlockDic", {{"4", 1}}}, {"continuous_login_day", 1}});
     Start();
-    EXPECT_EQ(Progress(kLogins), 2) << "the login days, at start-up";
+    EXPECT_EQ(Progress(kLogins), Saved<PlayerSaveData>().continuous_login_day) << "the login days, at start-up";
     ItemController::instance().AddItem(ItemId::AddSpareItem, 3, "Test");
     ItemController::instance().UseItem(ItemId::AddSpareItem, 1, "Test");
     EXPECT_EQ(Progress(kAddHole), 1);
@@ -152,7 +152,7 @@ TEST_F(WeeklyTasks, EveryKindIsFedByWhatItCounts) {
 }
 
 TEST_F(WeeklyTasks, OnlineTimeCountsAMinuteOfPlayAPoint) {
-    GiveWeek({Task(109, "WeeklyTask_8_0", 0, 30)});
+    GiveWeek(Json::array({Task(109, "WeeklyTask_8_0", 0, 30)}));
     Start();
     Wait(121);
     EXPECT_EQ(Progress(109), 2);

@@ -51,6 +51,7 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
+        CloseTheWeeklyTasksIfShown();
     }
     /// From the home page, wins the level on offer and goes back home.
     void WinALevelAndGoHome() {

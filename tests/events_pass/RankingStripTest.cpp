@@ -22,6 +22,7 @@ protected:
         Do("until UIHomePage");
         Wait(1);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
     }
 
     /// The enabled cell of the region, or nothing when it is out of sight.

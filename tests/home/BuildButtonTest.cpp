@@ -19,6 +19,7 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().LoadFinish(); }));
         driver->Wait(0.5);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
     }
     static bool Shown(const std::string& path) {
         const Ref<Node> node = FindShown(kButton)->Find(path);

@@ -88,6 +88,7 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     Do("until UIHomePage");
     driver->Wait(2);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
 

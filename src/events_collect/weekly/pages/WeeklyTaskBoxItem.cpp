@@ -16,7 +16,8 @@ void WeeklyTaskBoxItem::Init() {
     openObj->SetActive(state == Claimed);
     collectObj->SetActive(state == Claimed);
     closeObj->SetActive(state != Claimed);
-    numText->node->SetActive(state != Claimed);
+    // The threshold stands on a pill, which is its label's parent.
+    numText->node->Parent()->SetActive(state != Claimed);
     numText->SetText(std::to_string(model.GetBoxStageProgress(id)));
     light->SetActive(state == Filled);
     if (anim) anim->Play(state == Filled ? "Box_Shake" : "Box_Idle");
