@@ -12,9 +12,8 @@ namespace {
 /// What the weekly tasks count, from the floors and features that cannot reach them.
 void WireWeeklyTasks() {
     ItemController& items = ItemController::instance();
-    items.onTaskItemUsed.Add(&items, [](int num, int id) {
-        WeeklyTaskController::instance().AddTask(WeeklyTaskType::UseItem, num, id);
-    });
+    items.onTaskItemUsed.Add(
+        &items, [](int num, int id) { WeeklyTaskController::instance().AddTask(WeeklyTaskType::UseItem, num, id); });
     OrvaneSDK& sdk = OrvaneSDK::instance();
     sdk.onRewardEarned.Add(&sdk, [] { WeeklyTaskController::instance().AddTask(WeeklyTaskType::AD, 1, 0); });
     BuildHomeController& home = BuildHomeController::instance();

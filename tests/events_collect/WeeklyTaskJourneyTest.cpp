@@ -107,7 +107,8 @@ TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
     EXPECT_EQ(Prefs::GetString("weekly_task_first_open"), "1");
     const auto tracked = Tracked();
     EXPECT_EQ(std::ranges::count(tracked, std::pair<std::string, Json>{"WeeklyTask", nullptr}), 1);
-    EXPECT_EQ(std::ranges::count(tracked, std::pair<std::string, Json>{"WeeklyTask_rank", {{"WeeklyTask_rank", 30}}}), 1);
+    EXPECT_EQ(std::ranges::count(tracked, std::pair<std::string, Json>{"WeeklyTask_rank", {{"WeeklyTask_rank", 30}}}),
+              1);
 
     // An empty chest only shows what it holds.
     Tap(std::string(kPage) + "Top/Progress/Box2");
@@ -160,9 +161,9 @@ TEST_F(WeeklyTaskJourney, ACollectionQueuedInAWeekThatHasTurnedIsDropped) {
     OpenTheTasks();
     std::vector<int> collected;
     const auto queue = [&](int round) {
-        Bus().Publish(EventID_WeeklyTask_TaskCollect,
-                      WeeklyTaskCollectInfo{0, nullptr, [&collected, round] { collected.push_back(round); }, nullptr,
-                                            round});
+        Bus().Publish(
+            EventID_WeeklyTask_TaskCollect,
+            WeeklyTaskCollectInfo{0, nullptr, [&collected, round] { collected.push_back(round); }, nullptr, round});
     };
     queue(Model().GetRound() - 1);
     queue(Model().GetRound());

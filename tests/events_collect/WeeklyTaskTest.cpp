@@ -4,10 +4,10 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/race/RaceTypes.h"
 #include "foundation/inventory/ItemController.h"
-#include "foundation/saves/PlayerSaveData.h"
-#include "home/decoration/BuildHomeController.h"
 #include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
+#include "home/decoration/BuildHomeController.h"
 #include "platform/sdk/OrvaneSDK.h"
 #include "support/GameTest.h"
 
@@ -41,8 +41,11 @@ protected:
         return {{"id", id}, {"key", key}, {"curNum", curNum}, {"maxNum", maxNum}, {"isCollect", collected}};
     }
     void GiveWeek(const Json& tasks, int points = 0, const Json& claimed = Json::array()) {
-        GiveRecord("WeeklyTaskSaveData", {{"round", 1}, {"group", 1}, {"weeklyZeroStampEnd", kWeekEnd},
-                                          {"currentInfoList", tasks}, {"boxProgress", points},
+        GiveRecord("WeeklyTaskSaveData", {{"round", 1},
+                                          {"group", 1},
+                                          {"weeklyZeroStampEnd", kWeekEnd},
+                                          {"currentInfoList", tasks},
+                                          {"boxProgress", points},
                                           {"boxCollectList", claimed}});
     }
 };

@@ -187,7 +187,9 @@ WeeklyTaskInfo* WeeklyTaskController::GetTaskInfo(int id) {
     return nullptr;
 }
 
-std::string WeeklyTaskController::GetTaskKey(int type, int itemId) { return fmt::format("WeeklyTask_{}_{}", type, itemId); }
+std::string WeeklyTaskController::GetTaskKey(int type, int itemId) {
+    return fmt::format("WeeklyTask_{}_{}", type, itemId);
+}
 
 bool WeeklyTaskController::IsWeeklyTaskUnlock(int id) {
     const Checked<Game_WeeklyTaskCfg> row = RowOf(id);

@@ -40,9 +40,9 @@ void WeeklyTaskItem::UpdateUI(bool playAnim) {
     const int maxNum = info ? info->maxNum : cfg->TargetNum;
     const bool collected = info && info->isCollect;
     if (playAnim && curNum > 0 && !collected) {
-        tween = Tweens::Value(this, 0, static_cast<float>(curNum), kCountUpSeconds,
-                              [this, maxNum](float value) { ShowProgress(value, maxNum, false); })
-                    .OnComplete([this] { CheckCollect(); });
+        tween = Tweens::Value(this, 0, static_cast<float>(curNum), kCountUpSeconds, [this, maxNum](float value) {
+                    ShowProgress(value, maxNum, false);
+                }).OnComplete([this] { CheckCollect(); });
     } else {
         ShowProgress(static_cast<float>(curNum), maxNum, true);
     }
@@ -65,9 +65,10 @@ void WeeklyTaskItem::CheckCollect() {
     const WeeklyTaskInfo* info = cfg ? model.GetTaskInfo(cfg->id) : nullptr;
     if (!info || info->curNum < info->maxNum || info->isCollect) return;
     const int id = cfg->id;
-    Bus().Publish(EventID_WeeklyTask_TaskCollect,
-                  WeeklyTaskCollectInfo{data.Index, rewardObj, [id] { WeeklyTaskController::instance().CollectTask(id); },
-                                        WhileAlive([this] { UpdateUI(false); }), model.GetRound()});
+    Bus().Publish(
+        EventID_WeeklyTask_TaskCollect,
+        WeeklyTaskCollectInfo{data.Index, rewardObj, [id] { WeeklyTaskController::instance().CollectTask(id); },
+                              WhileAlive([this] { UpdateUI(false); }), model.GetRound()});
 }
 
 float WeeklyTaskScroller::PositionOf(Alignment alignment) {
@@ -95,6 +96,7 @@ void WeeklyTaskScroller::ScrollTo(int index, float duration, Alignment alignment
     const Vec2 to = Offset();
     SetOffset(from);
     scrolling.Kill();
-    scrolling = Tweens::Value(this, 0, 1, duration, [this, from, to](float t) { SetOffset(from + (to - from) * t); })
-                    .SetEase(Ease::Linear);
+    scrolling = Tweens::Value(this, 0, 1, duration, [this, from, to](float t) {
+                    SetOffset(from + (to - from) * t);
+                }).SetEase(Ease::Linear);
 }
