@@ -18,6 +18,8 @@ protected:
         Do("until UIHomePage");
         ASSERT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().LoadFinish(); }));
         driver->Wait(0.5);
+        // The second push runs the home's entry again, which may show the tasks over the race's invitation.
+        CloseTheWeeklyTasksIfShown();
         DeclineTheRaceInvitation();
         CloseTheWeeklyTasksIfShown();
     }
