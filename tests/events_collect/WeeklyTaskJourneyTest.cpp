@@ -7,7 +7,6 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
-#include "gameplay/level/loading/LevelStage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -53,22 +52,6 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
-    }
-    void WinALevelAndGoHome() {
-        Tap("UIHomePage/Bottm/HomeStartBtn");
-        Do("until UIGamePage");
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
-        CloseTheRatingIfAsked();
-        Tap("UIGameWinPage3/Panel/Group/BackBtn");
-        ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
-        if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
-        Do("until UIHomePage");
-        driver->Wait(2);
-        DeclineTheRaceInvitation();
     }
     void OpenTheTasks() {
         Tap("UIHomePage/LeftTop/HomeWeeklyTaskBtn/Tile");
@@ -125,6 +108,8 @@ TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
 
     // A won level finishes the tenth win, which the next opening collects.
     WinALevelAndGoHome();
+    driver->Wait(2);
+    DeclineTheRaceInvitation();
     EXPECT_EQ(Model().GetTaskInfo(kWins)->curNum, 10);
     OpenTheTasks();
     EXPECT_TRUE(Model().GetTaskInfo(kWins)->isCollect);

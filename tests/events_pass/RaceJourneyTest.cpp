@@ -6,7 +6,6 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
-#include "gameplay/level/loading/LevelStage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -52,22 +51,6 @@ protected:
         Do("until UIHomePage");
         driver->Wait(2);
         CloseTheWeeklyTasksIfShown();
-    }
-    /// From the home page, wins the level on offer and goes back home.
-    void WinALevelAndGoHome() {
-        Tap("UIHomePage/Bottm/HomeStartBtn");
-        Do("until UIGamePage");
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
-        CloseTheRatingIfAsked();
-        Tap("UIGameWinPage3/Panel/Group/BackBtn");
-        // Leaving a level may offer the no-ads pack first.
-        ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
-        if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
-        Do("until UIHomePage");
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static RaceSaveData& Record() { return Saved<RaceSaveData>(); }

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "gameplay/level/loading/LevelStage.h"
 #include "gameplay/startup/GameManager.h"
 
 GameTest::~GameTest() { StopService(); }
@@ -70,6 +71,23 @@ void GameTest::CloseTheWeeklyTasksIfShown() {
     if (!Pages().IsShowView(UIConfig::UIWeeklyTaskPage)) return;
     Tap("UIWeeklyTaskPage/Panel/CloseBtn");
     driver->Wait(0.5);
+}
+
+void GameTest::WinALevelAndGoHome() {
+    const auto shown = [](const char* page) { return Pages().IsShowView(page); };
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+    driver->Wait(3.3);
+    ASSERT_EQ(Do("play")["result"], "win");
+    Do("until UIGameWinPage3");
+    driver->Wait(1.2);
+    CloseTheRatingIfAsked();
+    Tap("UIGameWinPage3/Panel/Group/BackBtn");
+    // Leaving a level may offer the no-ads pack first.
+    ASSERT_TRUE(driver->WaitUntil([&] { return shown("UIHomePage") || shown("UINoAdPanel"); }, 10));
+    if (shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
+    Do("until UIHomePage");
 }
 
 void GameTest::TakeTheFirstWayHome() {

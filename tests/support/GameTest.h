@@ -33,6 +33,8 @@ protected:
     /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads
     /// offer that the first such leave makes.
     void TakeTheFirstWayHome();
+    /// From the home page, wins the level on offer by taps and goes back home, past the rating and the no-ads offer.
+    void WinALevelAndGoHome();
     /// The text of the label at or below "PAGE/PATH".
     std::string TextOf(const std::string& path) const;
     /// The SDK requests of one method since the last look at the calls, each as its list of arguments.
