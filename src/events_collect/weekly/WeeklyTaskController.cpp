@@ -1,5 +1,6 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 
+#include "engine/core/Names.h"
 #include "engine/core/Random.h"
 #include "events_pass/pass/PassController.h"
 #include "events_pass/race/RaceTypes.h"
@@ -20,8 +21,6 @@ constexpr char TAG[] = "WeeklyTask";
 constexpr int kWeekDays = 7;
 /// A task of this kind is a plain line of text, without a goal to fill in.
 constexpr int kDescriptionOnly = 999;
-
-std::string KindName(WeeklyTaskType type) { return std::to_string(static_cast<int>(type)); }
 
 Checked<Game_WeeklyTaskCfg> RowOf(int id) { return ConfigData::game_weeklytask->GetById(id, false); }
 
@@ -149,7 +148,7 @@ void WeeklyTaskController::AddTask(WeeklyTaskType type, int num, int itemId) {
         return true;
     });
     if (moved) {
-        FerolinLogger::Log(TAG, fmt::format("添加任务进度 {}  key {} : {}", KindName(type),
+        FerolinLogger::Log(TAG, fmt::format("添加任务进度 {}  key {} : {}", EnumName(type),
                                             GetTaskKey(static_cast<int>(type), itemId), num));
     }
 }
@@ -160,7 +159,7 @@ void WeeklyTaskController::SetTask(WeeklyTaskType type, int num, int itemId) {
         task.curNum = std::min(num, task.maxNum);
         return true;
     });
-    if (moved) FerolinLogger::Log(TAG, fmt::format("设置任务进度 {} : {}", KindName(type), num));
+    if (moved) FerolinLogger::Log(TAG, fmt::format("设置任务进度 {} : {}", EnumName(type), num));
 }
 
 void WeeklyTaskController::UpdateData() {
