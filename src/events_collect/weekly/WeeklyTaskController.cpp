@@ -81,25 +81,21 @@ void WeeklyTaskController::ResetDailyTask() {
     WeeklyTaskSaveData& data = saveData();
     data.currentInfoList.clear();
     data.collectIds.clear();
-    std::vector<std::vector<Checked<Game_WeeklyTaskCfg>>> groups;
-    std::vector<int> groupValues;
+    // The groups in the order of their first row, each with its rows in id order.
+    std::vector<std::pair<int, std::vector<Checked<Game_WeeklyTaskCfg>>>> groups;
     for (const Checked<Game_WeeklyTaskCfg>& row : ConfigData::game_weeklytask->GetAll()) {
-        const auto found = std::ranges::find(groupValues, row->Group);
-        if (found == groupValues.end()) {
-            groupValues.push_back(row->Group);
-            groups.emplace_back();
-        }
-        groups[std::ranges::find(groupValues, row->Group) - groupValues.begin()].push_back(row);
+        auto group = std::ranges::find(groups, row->Group, [](const auto& each) { return each.first; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {row->Group, {}});
+        group->second.push_back(row);
     }
     std::vector<Checked<Game_WeeklyTaskCfg>> rows;
     if (data.round <= 1) {
         data.group = 1;
-        for (const auto& group : groups) {
-            if (!group.empty() && group.front()->Group == 1) rows = group;
-        }
+        const auto first = std::ranges::find(groups, 1, [](const auto& each) { return each.first; });
+        if (first != groups.end()) rows = first->second;
     } else if (!groups.empty()) {
         data.group = DrawGroup(static_cast<int>(groups.size()), data.group);
-        rows = groups[data.group - 1];
+        rows = groups[data.group - 1].second;
     }
     for (const Checked<Game_WeeklyTaskCfg>& row : rows) {
         data.currentInfoList.push_back({row->id, GetTaskKey(row->Type, row->TargetItemId), 0, row->TargetNum, false});
