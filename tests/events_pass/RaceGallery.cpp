@@ -21,6 +21,8 @@ TEST_P(Gallery, TheRaceInvitationAndTheRace) {
     Shoot("UIRaceJoinPage");
     Tap("UIRaceJoinPage/Panel/JoinBtn");
     Do("until UIRacePage");
+    driver->Wait(0.5);
+    CloseTheWeeklyTasksIfShown();
     Saved<PlayerSaveData>().level += 2;
     Do("clock 3600");
     Pages().PushView(UIConfig::UIRacePage, UIRacePageVo{});
@@ -43,6 +45,8 @@ TEST_P(Gallery, TheRaceResult) {
     Do("until UIRaceJoinPage");
     Tap("UIRaceJoinPage/Panel/JoinBtn");
     Do("until UIRacePage");
+    driver->Wait(0.5);
+    CloseTheWeeklyTasksIfShown();
     Saved<PlayerSaveData>().level += 4;
     Pages().PushView(UIConfig::UIRacePage, UIRacePageVo{});
     driver->Wait(3.2);

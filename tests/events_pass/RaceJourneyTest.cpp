@@ -50,6 +50,7 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
+        CloseTheWeeklyTasksIfShown();
         CloseTheTurntableIfShown();
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }

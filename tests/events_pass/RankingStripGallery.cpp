@@ -12,6 +12,7 @@ TEST_P(Gallery, TheRankingStrip) {
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     Shoot("UIHomePageRanking");
 }
 

@@ -22,6 +22,7 @@ protected:
         Do("until UIHomePage");
         Wait(1);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
         CloseTheTurntableIfShown();
     }
 

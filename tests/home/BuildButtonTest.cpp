@@ -18,9 +18,11 @@ protected:
         Do("until UIHomePage");
         ASSERT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().LoadFinish(); }));
         driver->Wait(0.5);
-        // The second open runs the entry sequence again, so the turntable's page may come over the race's.
+        // The second open runs the home's entry again, which may show the tasks and the turntable over the race's.
+        CloseTheWeeklyTasksIfShown();
         CloseTheTurntableIfShown();
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
     }
     static bool Shown(const std::string& path) {
         const Ref<Node> node = FindShown(kButton)->Find(path);

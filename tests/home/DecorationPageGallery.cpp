@@ -13,6 +13,7 @@ TEST_P(Gallery, TheDecorationPage) {
     Do("until UIHomePage");
     driver->Wait(1);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     Tap("UIHomePage/Bottm/HomeBuildBtn");
     Do("until UIBuildHomePage");
     driver->Wait(0.6);
@@ -45,6 +46,7 @@ TEST_P(Gallery, TheHomeBuildButton) {
     Pages().PushView(UIConfig::UIHomePage);
     Do("until UIHomePage");
     driver->Wait(1.5);
+    CloseTheWeeklyTasksIfShown();
     Shoot("UIHomePage-Build");
 }
 

@@ -30,6 +30,7 @@ TEST_F(EntrySequence, TheFirstVisitAnnouncesEachUnlockOnceAndTheNextOnlyRedraws)
         EXPECT_TRUE(GameManager::IsSystemUnlockCache(feature)) << static_cast<int>(feature);
     }
     EXPECT_TRUE(AskedFor("UIWeeklyTaskPage")) << "the weekly tasks introduce themselves";
+    CloseTheWeeklyTasksIfShown();
 
     Pages().PushView(UIConfig::UIHomePage, LevelExitType::Win);
     driver->Wait(2);
@@ -70,6 +71,7 @@ TEST_P(StarterPackOffer, OpensAtItsLevelsOnly) {
     const auto [level, offered] = GetParam();
     OpenHomeAt(level);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     CloseTheTurntableIfShown();
     driver->Wait(1);
     EXPECT_EQ(AskedFor("UIStarterPackPage"), offered);

@@ -5,7 +5,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 1}, {"LeftBottom", 1}, {"RightTop", 1}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftBottom", 1}, {"RightTop", 1}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -30,10 +30,10 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
-         {"LeftTop/HomePassBtn", "LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn",
-          "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn",
-          "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn",
-          "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
+         {"LeftTop/HomePassBtn", "LeftTop/HomeWeeklyTaskBtn", "LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn",
+          "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn",
+          "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn",
+          "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;
@@ -50,6 +50,7 @@ protected:
         Do("until UIHomePage");
         Wait(3);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
         CloseTheTurntableIfShown();
     }
 };
@@ -78,6 +79,7 @@ TEST_P(Gallery, TheHomePage) {
     Do("until UIHomePage");
     Wait(3);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     CloseTheTurntableIfShown();
     Shoot("UIHomePage");
     AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });

@@ -89,6 +89,7 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     Do("until UIHomePage");
     driver->Wait(2);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     CloseTheTurntableIfShown();
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");

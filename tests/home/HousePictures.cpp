@@ -59,6 +59,7 @@ TEST_P(HousePictures, Shoot) {
     controller.JumpByGroup(house);
     driver->Wait(2.5);
     DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
     if (stage == Stage::Finished) {
         // Without a GPU triangles are the cost: a finished house must leave room for the pages over it.
         size_t triangles = 0;

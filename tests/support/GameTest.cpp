@@ -84,6 +84,12 @@ void GameTest::ReadThePuzzleStoryIfShown() {
     while (Pages().IsShowView(UIConfig::UIPuzzleSturyPage)) Tap("UIPuzzleSturyPage/ContinueBtn");
 }
 
+void GameTest::CloseTheWeeklyTasksIfShown() {
+    if (!driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIWeeklyTaskPage); }, 1)) return;
+    Tap("UIWeeklyTaskPage/Panel/CloseBtn");
+    driver->Wait(0.5);
+}
+
 void GameTest::WinALevelAndGoHome() {
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");

@@ -29,6 +29,9 @@ protected:
     /// Closes the turntable's page, which the home page opens by itself on the first visit past the turntable's
     /// level, when it comes within a second.
     void CloseTheTurntableIfShown();
+    /// Closes the weekly tasks, which the first visit home after their unlock opens by itself, when they come within a
+    /// second.
+    void CloseTheWeeklyTasksIfShown();
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
     /// After a won level whose puzzle block was freed: waits for the puzzle piece's panel and taps on past it.

@@ -2,6 +2,7 @@
 // Each step takes its decision when it starts; a step that opens a page waits until that page has closed.
 #include "events_collect/turntable/HomeTurntableBtn.h"
 #include "events_collect/turntable/TurntableController.h"
+#include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/pass/PassController.h"
 #include "events_pass/pass/pages/HomePassBtn.h"
 #include "events_pass/race/RaceController.h"
@@ -174,9 +175,10 @@ Task UIHomePage::ProcedureStarterPackShow() {
     co_return;
 }
 
-// Before the race, the weekly tasks bring their week up to date (they come with that feature), and after it the
-// turntable gives its first free spin on the visit that finds it unlocked.
+// Before the race, the weekly tasks bring their week up to date, and after it the turntable gives its first free
+// spin on the visit that finds it unlocked.
 void UIHomePage::UpdateProcedureData() {
+    WeeklyTaskController::instance().UpdateData();
     RaceController::instance().UpdateData();
     if (GameManager::IsSystemUnlock(SystemUnlockType::Turntable) &&
         !GameManager::IsSystemUnlockCache(SystemUnlockType::Turntable)) {

@@ -123,10 +123,11 @@ TEST_F(Tables, StartUpLoadsEveryTableOnceAndThenAnswersAtOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Tables, OfflineTheGlobalTableGivesTheRemoteDefaultsWithTheRaceOpenAtLevelNine) {
+TEST_F(Tables, OfflineTheGlobalTableGivesTheRemoteDefaultsWithTheRaceAtNineAndTheTasksAtEight) {
     LoadTables();
     BMSConfigData remote;
     remote.SYSTEM_LEVEL[static_cast<size_t>(SystemUnlockType::Race)] = 9;
+    remote.SYSTEM_LEVEL[static_cast<size_t>(SystemUnlockType::WeeklyTask)] = 8;
     EXPECT_THAT(GlobalConfig::SpecialScrews(), ElementsAreArray(remote.SPECIAL_SCREWS));
     EXPECT_THAT(GlobalConfig::PuzzleConfig(), ElementsAreArray(remote.PUZZLE));
     EXPECT_THAT(GlobalConfig::InterInfo(), ElementsAreArray(remote.INTER_INFO));
