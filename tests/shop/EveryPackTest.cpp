@@ -182,11 +182,9 @@ TEST_P(EveryPack, IsBoughtByTapsOnceAndKeptAfterARestart) {
         expected.push_back(AdjustEventData::IAP_INCOME);
         EXPECT_EQ(tokens, expected);
         EXPECT_EQ(requests, (std::vector<Json>{{{"pack_id", sale.row}, {"scene", sale.scene}}}));
-        EXPECT_EQ(purchases, (std::vector<Json>{{{"pack_id", sale.row},
-                                                 {"scene", sale.scene},
-                                                 {"number", 1.0},
-                                                 {"repeat", 1},
-                                                 {"BuyNum", 1}}}));
+        EXPECT_EQ(purchases,
+                  (std::vector<Json>{
+                      {{"pack_id", sale.row}, {"scene", sale.scene}, {"number", 1.0}, {"repeat", 1}, {"BuyNum", 1}}}));
         CloseRewards();
         Wait(1);
     });
