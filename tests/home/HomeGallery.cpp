@@ -4,7 +4,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 3}, {"LeftBottom", 1}, {"RightTop", 2}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 3}, {"LeftBottom", 1}, {"RightTop", 1}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -30,8 +30,9 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
          {"LeftTop/HomeRaceBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomePigBtn",
-          "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn",
-          "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
+          "RightTop/StarterPackBtn", "RightTop/HomeUnlimitSuppleBtn", "RightBottom/HomeNoAdsBtn",
+          "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
+          "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;

@@ -1,3 +1,4 @@
+#include "events_collect/supply/UnlimitSupplyController.h"
 #include "events_collect/turntable/TurntableController.h"
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
@@ -39,5 +40,6 @@ void GameManager::InitController() {
     WeeklyTaskController::instance().Init();
     TurntableController::instance().Init();
     StarterPackController::instance().Init();
+    UnlimitSupplyController::instance().Init();
     RedPointController::instance().init();
 }
