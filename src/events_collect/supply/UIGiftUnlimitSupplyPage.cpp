@@ -90,6 +90,10 @@ void UIGiftUnlimitSupplyPage::RefreshView() {
     maskBlock->SetActive(false);
     box->Find("BgLight")->SetActive(false);
     ShowPoints(false);
+    ShowTheFirstCard();
+}
+
+void UIGiftUnlimitSupplyPage::ShowTheFirstCard() {
     for (const Ref<Node>& card : cardGroup->Children()) {
         const bool first = card->SiblingIndex() == 0;
         card->Find("Bg/Bg1")->SetActive(!first);
@@ -201,6 +205,8 @@ Task UIGiftUnlimitSupplyPage::MoveCards() {
     LogManager::Log("更新最新的数据");
     Tweens::Scale(taken, 1, 0.15f).SetEase(Ease::InOutQuad);
     co_await Tweens::LocalMove(taken, Vec3(last, 0), 0.15f).SetEase(Ease::InOutQuad);
+    // The pack that has moved up is unveiled at once, though the box may come first.
+    ShowTheFirstCard();
     co_await Seconds(0.2f);
 }
 
@@ -261,7 +267,7 @@ void UIGiftUnlimitSupplyPage::FillCard(const Ref<Node>& card, int k) {
     pay->Get<Label>("Price")->SetText(shop ? ShopController::instance().GetFromPrice(shop->id) : "");
     pay->Get<AButton>()->interactable = static_cast<bool>(shop);
     Pulse(free, k == 0);
-    Pulse(pay, k == 0 && shop);
+    Pulse(pay, k == 0 && static_cast<bool>(shop));
     card->Find("Corner")->SetActive(row->IsShowCorner == 1);
     card->Find("Discount")->SetActive(row->IsShowCorner == 1);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     void RefreshView();
+    void ShowTheFirstCard();
     void ShowPoints(bool tween);
     void FillCard(const Ref<Node>& card, int k);
     void OnFree(const Ref<Node>& card);
