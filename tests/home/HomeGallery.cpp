@@ -5,7 +5,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftBottom", 1}, {"RightTop", 1}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftBottom", 1}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -32,8 +32,9 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     for (const char* shown :
          {"LeftTop/HomePassBtn", "LeftTop/HomeWeeklyTaskBtn", "LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn",
           "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn",
-          "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn",
-          "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn", "Top/Scroll View"}) {
+          "RightTop/StarterPackBtn", "RightTop/HomeUnlimitSuppleBtn", "RightBottom/HomeNoAdsBtn",
+          "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
+          "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;

@@ -163,6 +163,14 @@ TEST_F(PurchaseFlowTest, EveryPaidPurchaseGrantsAtLeastOneUnit) {
     EXPECT_EQ(Book().repeat_pay_num.ValueOr(2001, 0), 4);
 }
 
+TEST_F(PurchaseFlowTest, HugeQuantitiesStopAtTheLargestCountInsteadOfWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (int purchase = 0; purchase < 2; ++purchase) StoreSays({{"productId", "nuts.small"}, {"quantity", kMost}});
+    EXPECT_EQ(Book().orderList.ValueOr(2001, 0), kMost);
+    EXPECT_EQ(Held(ItemId::Nutsert), kMost);
+    EXPECT_EQ(Book().repeat_pay_num.ValueOr(2001, 0), 2);
+}
+
 TEST_F(PurchaseFlowTest, AProductThatNoRowSellsGrantsNothing) {
     for (const char* product : {"", "nuts.unknown"}) {
         StoreSays({{"productId", product}, {"quantity", 1}});

@@ -2,6 +2,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/PlatformTest.h"
+#include "shop/buttons/PurchaseProp.h"
 #include "shop/giftpack/GiftBottomContainer.h"
 #include "shop/pager/ShopPartItem_HorPack.h"
 #include "ui/pages/UIManager.h"
@@ -112,6 +113,73 @@ TEST_F(ShopSections, ABottomWithNothingToSellShowsTheWayToTheShop) {
     ASSERT_TRUE(bottom);
     EXPECT_TRUE(bottom->node->Find("ShopBtn")->IsActive());
     EXPECT_FALSE(bottom->node->Find("LunBoContainer")->IsActive());
+}
+
+TEST_F(ShopSections, APagerWithOnePackStaysAtItsStart) {
+    const Ref<Node> bodies = MakeOnCanvas("{use: shop-bodies}");
+    const Ref<Node> body = bodies->Find("HorPack");
+    const auto pager = body->Get<ShopPartItem_HorPack>();
+    pager->SetData({7001}, bodies);
+    ASSERT_EQ(pager->PackCount(), 1);
+    Wait(4.6);  // two turns, and a swipe's glide
+    const Vec2 middle = Canvas::ScreenRect(*pager->scrollView->node).Center();
+    Do(fmt::format("drag {} {} {} {}", middle.x, middle.y, middle.x - 200, middle.y));
+    Wait(0.6);
+    EXPECT_EQ(pager->currentIndex(), 0);
+    EXPECT_EQ(pager->scrollView->NormalizedPosition().x, 0) << "not a division by nothing";
+}
+
+TEST_F(ShopSections, ACarouselCellDoesNotSellAPackThatWasBoughtElsewhere) {
+    Open(UIConfig::UIShopPage);
+    Wait(0.5);
+    const auto bottom = Pages().GetUI(UIConfig::UIShopPage)->node->Find(std::string(kBottom).substr(11));
+    const auto carousel = bottom->GetInChildren<Carousel>(true);
+    ASSERT_EQ(carousel->Count(), 3);
+    // The starter pack is bought on its own page while the carousel still shows it.
+    ShopController::instance().Buy(*ConfigData::game_shop->GetById(4002), nullptr, "");
+    Wait(0.5);
+    while (Pages().IsShowView(UIConfig::UIRewardPage)) Tap("UIRewardPage/Panel/Btn");
+    ASSERT_FALSE(ShopController::instance().CheckCanBuy(*ConfigData::game_shop->GetById(4002)));
+    driver->TakeCalls();
+    Tap(std::string(kBottom) + "/LunBoContainer/Cell(Clone)/StarterPack/querenBtn");
+    Wait(0.5);
+    EXPECT_TRUE(Calls("purchase").empty()) << "no second sale";
+    EXPECT_EQ(ShopController::instance().Data().orderList.ValueOr(4002, 0), 1);
+    EXPECT_EQ(carousel->Count(), 2) << "the carousel lets it go";
+}
+
+TEST_F(ShopSections, ABottomWhoseTemplateFailsToLoadLeavesInputFree) {
+    const auto blocks = Hear(EventId_ScreenBlock), unblocks = Hear(EventId_ScreenUnblock);
+    const Ref<Node> host = MakeOnCanvas("{size: [700, 200], GiftBottomContainer: {BottomType: None}}");
+    const auto container = host->Get<GiftBottomContainer>();
+    bool done = false;
+    host->Run([](Ref<GiftBottomContainer> each, bool* finished) -> Task {
+        co_await each->Init();
+        *finished = true;
+    }(container, &done));
+    Wait(0.5);
+    EXPECT_TRUE(done) << "the container does not wait for good";
+    EXPECT_FALSE(container->GetGiftBottom());
+    EXPECT_EQ(blocks->size(), 1u);
+    EXPECT_EQ(unblocks->size(), 1u);
+    TakeErrors();  // the loader names the template it could not find
+}
+
+TEST_F(ShopSections, AnActionWhoseButtonHasGoneDoesNothingAndThePackIsStillPaid) {
+    Do("host store ask");
+    const Ref<Node> host = MakeOnCanvas("{use: shop-buy}");
+    const auto button = host->Get<PurchaseProp>();
+    int done = 0;
+    button->SetData(2001, "Test");
+    button->SetSuccessCB([&done](const Game_ShopCfg&) { ++done; });
+    button->Buy();
+    Do("until HostSheet");
+    host->Destroy();
+    Wait(0.1);
+    Tap("HostSheet/Sheet/Panel/Buttons/Accept");
+    Wait(0.5);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::Nutsert), 500);
 }
 
 }  // namespace

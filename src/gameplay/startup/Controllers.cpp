@@ -1,4 +1,5 @@
 #include "events_collect/puzzle/PuzzleController.h"
+#include "events_collect/supply/UnlimitSupplyController.h"
 #include "events_collect/turntable/TurntableController.h"
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
@@ -41,5 +42,6 @@ void GameManager::InitController() {
     PuzzleController::instance().Init();
     TurntableController::instance().Init();
     StarterPackController::instance().Init();
+    UnlimitSupplyController::instance().Init();
     RedPointController::instance().init();
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/canvas/CountdownLabel.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/tween/Tween.h"
+#include "ui/pages/UIBase.h"
+
+/// The supply chain's page: six cards, of which the first is the pack on offer, and the points towards the box.
+/// A pack taken flies its candies to the points, slides the cards up the chain and deals a new one at its end.
+class UIGiftUnlimitSupplyPage : public UIBase {
+public:
+    void InitEvent() override;
+    void InitView() override;
+    void Close(bool ani, PopupType type) override;
+    using UIBase::Close;
+
+    /// Local positions of the six cards in their group.
+    static constexpr Vec2 kAwardPos[] = {{0, 0}, {362, 0}, {362, -323}, {0, -323}, {0, -646}, {362, -646}};
+
+private:
+    void RefreshView();
+    void ShowTheFirstCard();
+    void ShowPoints(bool tween);
+    void FillCard(const Ref<Node>& card, int k);
+    void OnFree(const Ref<Node>& card);
+    void OnBuy(const Ref<Node>& card);
+    /// Whether a tap on this card may take a pack now; says why not otherwise.
+    bool MayTake(const Ref<Node>& card);
+    void Pulse(const Ref<Node>& button, bool on);
+    /// Once the pack's reward page has gone: the candies, the cards moving on, and the box when it is due.
+    Task AfterGetAawrd();
+    Task FlyCandies();
+    Task MoveCards();
+    Task CheckBox();
+    void AllowClicks();
+
+    Ref<Node> candyIcon, candyGroup, cardGroup, maskBlock, box;
+    Ref<Label> proVal;
+    Ref<Image> bar;
+    Ref<CountdownLabel> time;
+    bool clicksAllowed = true;
+    Tween unblock;
+    TaskHandle sequence;
+};
