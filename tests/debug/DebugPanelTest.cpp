@@ -36,6 +36,7 @@ protected:
         Do("until UIHomePage");
         driver->Wait(1);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
         CloseTheTurntableIfShown();
     }
     void OpenBody() {
@@ -93,8 +94,7 @@ TEST_F(DebugPanel, WithoutTheSwitchThereIsNoPanelAndVideosAreRealAdvertisements)
 TEST_F(DebugPanel, OpensOverTheGameShowsWhereThePlayerIsAndHidesAgain) {
     StartWithPanel();
     EXPECT_FALSE(Body()->IsActiveInHierarchy()) << "only the open button at first";
-    Do("until UIHomePage");
-    driver->Wait(1);
+    AtHome();
     OpenBody();
     EXPECT_EQ(Text(std::string(kPanel) + "Iteminfo/levinfo"), "第1轮第6关---");
     EXPECT_EQ(Text(std::string(kPanel) + "Iteminfo/Bms"), "BMS：成功");
@@ -108,8 +108,7 @@ TEST_F(DebugPanel, OpensOverTheGameShowsWhereThePlayerIsAndHidesAgain) {
 
 TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     driver->Wait(2);
@@ -158,8 +157,7 @@ TEST_F(DebugPanel, InAReplayRoundOnlyTheModelJumpWorks) {
 
 TEST_F(DebugPanel, EachGrantingCommandAddsItsItems) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     struct Case {
         std::string label;
         ItemId item;
@@ -184,8 +182,7 @@ TEST_F(DebugPanel, EachGrantingCommandAddsItsItems) {
 
 TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     OpenBody();
     for (const auto& [label, page] :
          std::vector<std::pair<std::string, PageKey>>{{"测试特殊螺丝指引1", UIConfig::UIScrewGuidePage},
@@ -237,8 +234,7 @@ TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
 
 TEST_F(DebugPanel, WinNowEndsTheLevelWithTheWinPage) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     driver->Wait(2);
@@ -251,8 +247,7 @@ TEST_F(DebugPanel, WinNowEndsTheLevelWithTheWinPage) {
 
 TEST_F(DebugPanel, TheLevelCheckLoadsEveryLevelWithoutAnError) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     driver->Wait(2);
@@ -269,8 +264,7 @@ TEST_F(DebugPanel, TheLevelCheckLoadsEveryLevelWithoutAnError) {
 
 TEST_F(DebugPanel, TheAutomaticBuildingLeavesTheLevelAndBuildsEveryHouse) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     driver->Wait(2);
@@ -284,8 +278,7 @@ TEST_F(DebugPanel, TheAutomaticBuildingLeavesTheLevelAndBuildsEveryHouse) {
 // Nuts spent elsewhere while it builds end the building, rather than leave it tapping for ever behind a blocked screen.
 TEST_F(DebugPanel, TheAutomaticBuildingStopsWhenTheNutsRunOut) {
     StartWithPanel();
-    Do("until UIHomePage");
-    DeclineTheRaceInvitation();
+    AtHome();
     OpenBody();
     Command("全自动升级所有家装");
     ItemController& items = ItemController::instance();

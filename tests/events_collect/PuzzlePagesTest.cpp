@@ -35,6 +35,8 @@ protected:
         Do("until UIHomePage");
         driver->Wait(2);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
+        CloseTheTurntableIfShown();
     }
     /// A real tap in the middle of a node.
     void TapOn(const Ref<Node>& node) {

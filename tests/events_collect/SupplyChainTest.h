@@ -23,6 +23,8 @@ protected:
         Do("until UIHomePage");
         Wait(2);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
+        CloseTheTurntableIfShown();
         Wait(0.5);
     }
     void OpenByTap() {

@@ -20,6 +20,7 @@ protected:
         Do("until UIHomePage");
         Wait(2);
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
     }
     static TurntableSaveData& Record() { return Saved<TurntableSaveData>(); }
     static float TipScale() {

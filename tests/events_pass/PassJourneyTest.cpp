@@ -36,6 +36,9 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
+        DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
+        CloseTheTurntableIfShown();
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static bool PassButtonShows() {
@@ -83,6 +86,7 @@ TEST_F(PassJourney, AWholeCycleByTaps) {
     StartAtHome();
     EXPECT_FALSE(PassButtonShows()) << "no cycle has started yet";
     WinALevelAndGoHome();
+    CloseTheWeeklyTasksIfShown();
     ASSERT_EQ(Data().PassState, PassState::Activated);
     driver->Wait(1.5);
     EXPECT_TRUE(PassButtonShows());
@@ -125,6 +129,7 @@ TEST_F(PassJourney, AWholeCycleByTaps) {
 
     const int cards = Count(ItemId::UniversalCard);
     WinALevelAndGoHome();
+    CloseTheWeeklyTasksIfShown();
     Do("until UIRewardPage");
     EXPECT_EQ(Count(ItemId::UniversalCard), cards + bank / 10 * 50) << "the first theme's bank pays";
     EXPECT_EQ(Data().BankDic.ValueOr(1, 0), 0);
@@ -144,6 +149,7 @@ TEST_F(PassJourney, TheIntroductionShowsOnceInACycle) {
     Session([&] {
         StartAtHome();
         WinALevelAndGoHome();
+        CloseTheWeeklyTasksIfShown();
     });
     Session([&] {
         Start();
