@@ -14,6 +14,7 @@ TEST_P(Gallery, TheDecorationPage) {
     driver->Wait(1);
     DeclineTheRaceInvitation();
     CloseTheWeeklyTasksIfShown();
+    CloseTheTurntableIfShown();
     Tap("UIHomePage/Bottm/HomeBuildBtn");
     Do("until UIBuildHomePage");
     driver->Wait(0.6);

@@ -130,6 +130,11 @@ Task UIHomePage::ProcedureRace() {
     } else if (autoPop) {
         race.SetAutoPop();
         co_await ShowAndWait(UIConfig::UIRaceJoinPage);
+        // Joining opens the race itself; the steps after this one wait until the player has left it, rather than
+        // open over it.
+        co_await NextFrame();
+        if (Pages().IsShowView(UIConfig::UIRacePage) || Pages().IsLoading(UIConfig::UIRacePage))
+            co_await Pages().UntilClosed(UIConfig::UIRacePage);
     }
     if (RaceController::instance().CheckRaceComplete()) {
         UIRacePageVo result;

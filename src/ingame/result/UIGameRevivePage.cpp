@@ -22,6 +22,7 @@ constexpr float kGuideDelaySeconds = 1;
 void UIGameRevivePage::InitEvent() {
     descText = Child<Label>("Panel/Desc");
     imageObjs = Child("Panel/Bg")->Children();
+    giftBottomContainer = Child<GiftBottomContainer>("Panel/GiftBottomContainer");
     Child<AButton>("Panel/CloseBtn")->onClick.Add(this, [this] { OnCloseBtnClick(); });
     Child<AButton>("Panel/Content/Ad/Btn")->onClick.Add(this, [this] { OnAdBtnClick(); });
     Child<AButton>("Panel/Content/AdCard/Btn")->onClick.Add(this, [this] { OnAdCardBtnClick(); });
@@ -47,6 +48,7 @@ void UIGameRevivePage::InitView() {
             GuideController::instance().ShowGuide(GuideType::AdCard);
         }).SetRealTime();
     }
+    Run(giftBottomContainer->Init());
 }
 
 void UIGameRevivePage::Revive() {

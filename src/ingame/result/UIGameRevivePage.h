@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "gameplay/progress/LevelEnums.h"
+#include "shop/giftpack/GiftBottomContainer.h"
 #include "ui/controls/AButton.h"
 #include "ui/pages/UIBase.h"
 
@@ -23,6 +24,8 @@ private:
 
     Ref<Label> descText;
     std::vector<Ref<Node>> imageObjs;
+    /// The strip of revive packs under the page.
+    Ref<GiftBottomContainer> giftBottomContainer;
     ReviveType reviveType = ReviveType::None;
     FailType failType = FailType::None;
 };
