@@ -34,6 +34,8 @@ void Paste(Bitmap& sheet, const Bitmap& picture, int index) {
 }
 
 TEST_F(GalleryOfLevels, EveryLevelOpensWithItsScrewsInReach) {
+    // The puzzle's story, which the first level with a puzzle block opens, has been read.
+    GiveRecord("PuzzleData", {{"isFirst", false}});
     Start();
     const size_t levels = ConfigData::game_level->GetAll().size();
     Bitmap sheet;
