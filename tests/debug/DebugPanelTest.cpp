@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "events_pass/pass/PassController.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -143,6 +144,14 @@ TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
     EXPECT_EQ(LevelManager::levelCfg->id, 5);
 }
 
+TEST_F(DebugPanel, TheLastLevelJumpGoesToTheTablesLastRow) {
+    StartWithPanel();
+    AtHome();
+    OpenBody();
+    Command("当前轮次最后一关");
+    EXPECT_EQ(LevelController::instance().LevelId(), static_cast<int>(GlobalConfig::LevelCfgs.size()));
+}
+
 TEST_F(DebugPanel, InAReplayRoundOnlyTheModelJumpWorks) {
     StartWithPanel({{"level", 64}, {"cur_round", 2}});
     AtHome();
@@ -187,7 +196,9 @@ TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
     for (const auto& [label, page] :
          std::vector<std::pair<std::string, PageKey>>{{"测试特殊螺丝指引1", UIConfig::UIScrewGuidePage},
                                                       {"测试特殊螺丝指引2", UIConfig::UIScrewGuidePage},
-                                                      {"测试新手礼包", UIConfig::UIStarterPackPage}}) {
+                                                      {"测试新手礼包", UIConfig::UIStarterPackPage},
+                                                      {"测试拼图弹窗", UIConfig::UIPuzzlePage},
+                                                      {"测试抽取拼图", UIConfig::UIPuzzleResultPanel}}) {
         Command(label);
         EXPECT_TRUE(driver->WaitUntil([&] { return Pages().IsShowView(page); }, 3)) << label;
         Pages().CloseView(page);
@@ -224,6 +235,16 @@ TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
     EXPECT_THAT(TextOf("UIGMPage/MaskBg/BMSPanel"), testing::HasSubstr("\"GM\": 1"));
     Tap("UIGMPage/MaskBg/BMSPanel/BMSBtn_Close");
     EXPECT_FALSE(Body()->Find("BMSPanel")->IsActive());
+
+    // The shake settings go out as three numbers, as the fields show them.
+    auto shake = std::make_shared<std::vector<float>>();
+    Bus().Register(EventId_Game_SetShakeInfo, driver.get(),
+                   [shake](const Payload& sent) { *shake = sent.As<std::vector<float>>(); });
+    Tap(std::string(kPanel) + "Item3/UIInput2/Add");
+    Tap(std::string(kPanel) + "Item3/Btn");
+    driver->Wait(0.1);
+    EXPECT_EQ(*shake, (std::vector<float>{1, 2001, 500}));
+    Bus().unRegister(EventId_Game_SetShakeInfo, driver.get());
 
     // The reward display shows its five rewards and grants none of them.
     const int cards = Count(ItemId::UniversalCard);
