@@ -144,6 +144,27 @@ TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
     EXPECT_EQ(LevelManager::levelCfg->id, 5);
 }
 
+// The version that art reviews use lists one more command, last, which shows the game page's notes on its art.
+TEST_F(DebugPanel, TheArtReviewVersionAddsTheTipsToggleLast) {
+    GlobalConfig::AppVersion = "9.9.9";
+    GiveRecord("PlayerSaveData", {{"level", kPastTheFirstLevels}});
+    StartWithService({{"GM", 1}, {"IsWhiteScree", 0}});
+    Do("until UIGMPage");
+    AtHome();
+    const Ref<Node> box = Body()->Find("Panel/Commands/Scroll View/Viewport/layoutBox");
+    ASSERT_GE(box->ChildCount(), 2);
+    EXPECT_EQ(box->Child(box->ChildCount() - 1)->name, "打开或关闭素材Tips");
+    EXPECT_EQ(box->Child(box->ChildCount() - 2)->name, "查看请求的BMS数据");
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    driver->Wait(2);
+    const Ref<Node> tips = Pages().GetUI(UIConfig::UIGamePage)->node->Find("999Tips");
+    const bool before = tips->IsActive();
+    OpenBody();
+    Command("打开或关闭素材Tips");
+    EXPECT_NE(tips->IsActive(), before);
+}
+
 TEST_F(DebugPanel, TheLastLevelJumpGoesToTheTablesLastRow) {
     StartWithPanel();
     AtHome();
