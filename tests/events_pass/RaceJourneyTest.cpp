@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/Files.h"
 #include "engine/storage/Prefs.h"
 #include "events_pass/race/RaceController.h"
 #include "foundation/inventory/ItemController.h"
@@ -81,6 +82,38 @@ TEST_F(RaceJourney, TheFourthWinTakesFirstPlaceAndIsPaidOnReturn) {
     const auto tracked = Tracked();
     EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Event_01_rank", {{"rank_num", 1}}}),
               tracked.end());
+}
+
+// However soon after the race's result comes up the game is killed, the next start has paid the prize exactly once.
+TEST_F(RaceJourney, AKillDuringTheResultPaysThePrizeOnce) {
+    const std::filesystem::path before = Scratch() / "cards.txt";
+    for (const int frames : {0, 10, 30, 60, 90, 150, 240}) {
+        SCOPED_TRACE(fmt::format("killed {} frames into the result", frames));
+        Session([&] {
+            GiveRace(kLevel - 3, 0, kSlow);
+            StartAtHome();
+            WriteFile(before, std::to_string(ItemController::instance().GetItemCount(ItemId::UniversalCard)));
+            WinALevelAndGoHome();
+            Do("until UIRacePage");
+            Frames(frames);
+            Kill();
+        });
+        Session([&] {
+            Start();
+            Do("until UIHomePage");
+            // The season's introduction comes first at a start; past it, a race left unpaid shows its result again
+            // and pays then.
+            for (const char* page : {UIConfig::UIPassTipsPage, UIConfig::UIPassPage}) {
+                if (driver->WaitUntil([&] { return Shown(page); }, 2)) Pages().CloseView(page);
+                driver->Wait(0.5);
+            }
+            driver->WaitUntil([] { return Record().isComplete; }, 10);
+            driver->Wait(3);
+            const int cards = std::stoi(ReadFile(before));
+            EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::UniversalCard), cards + 2);
+            EXPECT_TRUE(Record().isComplete);
+        });
+    }
 }
 
 // Three opponents are one level short of the end and run fast: the player comes fourth, sees the same text as
