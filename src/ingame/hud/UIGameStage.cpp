@@ -93,10 +93,14 @@ Task UIGamePage::PlayStage() {
         PuzzleText->node->SetActive(true);
         PuzzleText->SetText("0/1");
         if (Saved<PuzzleData>().isFirst) {
-            Tweens::DelayedCall(this, kStoryDelay, [] {
-                Pages().PushView(UIConfig::UIPuzzleSturyPage);
-                Saved<PuzzleData>().isFirst = false;
-                Saved<PuzzleData>().SaveData();
+            Tweens::DelayedCall(this, kStoryDelay, [this] {
+                // One story at a time: a special screw's, when the level opens with one, is read first.
+                Run([]() -> Task {
+                    co_await Until([] { return !Pages().IsShowView(UIConfig::UIScrewGuidePage); });
+                    Pages().PushView(UIConfig::UIPuzzleSturyPage);
+                    Saved<PuzzleData>().isFirst = false;
+                    Saved<PuzzleData>().SaveData();
+                });
             }).SetRealTime();
         }
     }
