@@ -121,7 +121,8 @@ void UIHomeLevProgress::ResetInfo(int curIndex) {
     for (int k = 0; k < std::ssize(levText); ++k) {
         if (const Ref<Node> image = levObj->Child(k); image && image->Get<Image>())
             image->Get<Image>()->SetEnabled(false);
-        const int n = k + levels.LevelId() - c;
+        // A level number read from a damaged save may be as large as an int goes.
+        const int n = static_cast<int>(std::clamp<int64_t>(int64_t{k} + levels.LevelId() - c, INT_MIN / 2, INT_MAX));
         const Ref<Label>& number = levText[k];
         const Ref<Label> ahead = number->node->ChildCount() > 0 ? number->node->Child(0)->Get<Label>() : nullptr;
         number->SetText(std::to_string(n));

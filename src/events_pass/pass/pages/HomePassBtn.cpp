@@ -55,8 +55,10 @@ float HomePassBtn::ProgressValue() {
     const PassProgress* progress = Pass().GetCurrentProgress();
     const auto row = progress ? Pass().GetConfigByProgress(*progress) : nullptr;
     if (!row || row->Rate <= 0) return 0;
-    const int points = progress->RateProgress + Pass().passData().StagingProgress();
-    return static_cast<float>(points) / static_cast<float>(row->Rate);
+    // In floating point, so that points read from a damaged save cannot overflow.
+    const double points =
+        static_cast<double>(progress->RateProgress) + static_cast<double>(Pass().passData().StagingProgress());
+    return static_cast<float>(points / row->Rate);
 }
 
 // Ready, with a badge that counts them, when rewards wait; or when below the top level the waiting
