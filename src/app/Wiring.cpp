@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
 #include "platform/analytics/GameTrackEvent.h"
 #include "shop/deposit/DepositController.h"
@@ -9,5 +10,6 @@ void WireFloors() {
     items.onTrack.Add(&items, [](const std::string& name, const Json& properties) {
         properties.is_null() ? GameTrackEvent::TrackEvent(name) : GameTrackEvent::TrackEvent(name, properties);
     });
+    items.onAvatarAdded.Add(&items, [](int skinId) { SkinController::instance().SetUnlock(skinId); });
     items.onPiggyCoinsAdded.Add(&items, [](int coins) { DepositController::instance().OnCoinsAdded(coins); });
 }

@@ -4,7 +4,7 @@
 namespace {
 
 /// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"LeftBottom", 1}, {"RightTop", 2}};
+const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftTop", 2}, {"RightTop", 2}};
 
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
@@ -22,14 +22,14 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     for (const auto& [group, count] : kEveryButton) {
         for (int i = 0; i < count; ++i) {
             const Ref<Node> made = make("{use: home-button, color: $gold, sprite: Kit/star_gold}", page->Find(group));
-            // The one to come in the lower left stands above the Local button, and those in the upper left on top.
-            if (group == "LeftBottom" || group == "LeftTop") made->SetSiblingIndex(i);
+            // Those to come in the upper left stand on top.
+            if (group == "LeftTop") made->SetSiblingIndex(i);
             added.push_back(made);
         }
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
-         {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn",
+         {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeSkinBtn", "LeftBottom/HomeLocalBtn",
           "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn",
           "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn",
           "Top/Scroll View"}) {
