@@ -27,6 +27,7 @@ protected:
     void StartWithPanel(Json player = Json::object()) {
         player["level"] = player.value("level", kPastTheFirstLevels);
         GiveRecord("PlayerSaveData", player);
+        GiveRecord("PuzzleData", {{"isFirst", false}});  // the puzzle's story has been read
         StartWithService({{"GM", 1}});
         Do("until UIGMPage");
     }

@@ -9,13 +9,17 @@
 
 namespace {
 
-constexpr int kUnlockedByLevel = 0;
+constexpr int kUnlockedByLevel = 0, kFirstSkin = 1;
 
 PlayerSaveData& Player() { return Saved<PlayerSaveData>(); }
 
 }  // namespace
 
-void SkinController::Init() { Player(); }
+// A worn avatar that the table lacks (a spoilt save) goes back to the first, which every player owns.
+void SkinController::Init() {
+    PlayerSaveData& player = Player();
+    if (!ConfigData::game_skin->GetById(player.currentSkinId, false)) player.currentSkinId = kFirstSkin;
+}
 
 bool SkinController::IsUnlock(int id) const { return std::ranges::count(Player().skinUnlockList, id) > 0; }
 
