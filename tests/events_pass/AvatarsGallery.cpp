@@ -18,6 +18,7 @@ TEST_P(Gallery, TheAvatars) {
 
 // The Garden's avatar, just won.
 TEST_P(Gallery, TheAvatarWon) {
+    GiveRecord("PlayerSaveData", {{"level", 14}});
     Start();
     Do("until UIHomePage");
     Wait(3);
