@@ -19,7 +19,8 @@ using Avatars = GameTest;
 /// The avatar cells in sight, by avatar id.
 std::map<int, Ref<SkinItemChild>> CellsInSight() {
     std::map<int, Ref<SkinItemChild>> cells;
-    for (const Ref<SkinItemChild>& cell : Pages().GetUI(UIConfig::UISkinPage)->node->GetAllInChildren<SkinItemChild>()) {
+    for (const Ref<SkinItemChild>& cell :
+         Pages().GetUI(UIConfig::UISkinPage)->node->GetAllInChildren<SkinItemChild>()) {
         cells[cell->Id()] = cell;
     }
     return cells;
@@ -105,7 +106,8 @@ TEST_F(Avatars, ATapWearsAnUnlockedAvatarHintsAtALockedOneAndLeavesTheWornOne) {
 
 TEST_F(Avatars, AFrameShowsExactlyOneLookHeldToThoseItHas) {
     Start();
-    const Ref<Node> made = MakeOnCanvas("{size: 100, children: {Frame: {use: avatar-frame, SkinFrameItem: {isOwn: false}}}}");
+    const Ref<Node> made =
+        MakeOnCanvas("{size: 100, children: {Frame: {use: avatar-frame, SkinFrameItem: {isOwn: false}}}}");
     const Ref<SkinFrameItem> frame = made->GetInChildren<SkinFrameItem>();
     for (const auto& [asked, shown] : std::vector<std::pair<int, int>>{{1, 1}, {5, 2}, {-1, 0}, {2, 2}}) {
         frame->SetFrame(asked);

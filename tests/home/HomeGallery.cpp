@@ -29,10 +29,10 @@ std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
-         {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeSkinBtn", "LeftBottom/HomeLocalBtn",
-          "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn", "RightBottom/HomeShopBtn",
-          "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts", "Top/SettingBtn",
-          "Top/Scroll View"}) {
+         {"LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn", "LeftBottom/HomeCollectBtn", "LeftBottom/HomeSkinBtn",
+          "LeftBottom/HomeLocalBtn", "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightBottom/HomeNoAdsBtn",
+          "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
+          "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));
     }
     return added;

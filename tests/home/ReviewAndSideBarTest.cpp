@@ -1,11 +1,11 @@
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
+#include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "home/sidebar/ByteLeftBarController.h"
-#include "engine/canvas/Image.h"
-#include "engine/render/Sprite.h"
-#include "events_pass/skins/SkinController.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -31,8 +31,7 @@ namespace {
 /// Pages that the game already opens but whose features are still to be written. Each leaves the game as it was and
 /// logs that it cannot open; a page leaves this list when its class is written.
 bool IsAPageToCome(const std::string& line) {
-    static const std::vector<std::string> kToCome{"UIGMPage", "UIWeeklyTaskPage",
-                                                  "UIPassPage"};
+    static const std::vector<std::string> kToCome{"UIGMPage", "UIWeeklyTaskPage", "UIPassPage"};
     return std::ranges::any_of(
         kToCome, [&](const std::string& page) { return line == page + " cannot open: there is no such page yet"; });
 }
