@@ -21,7 +21,15 @@ protected:
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
+        CloseWhatOpensByItself();
+    }
+    /// Closes the invitations and offers that the home page opens by itself, as a player would.
+    void CloseWhatOpensByItself() {
         DeclineTheRaceInvitation();
+        for (const Ref<UIBase>& page : Pages().ShownPages()) {
+            if (page->UiData->LayerType == LayerType::Panel) Pages().CloseView(page->UiData->ID);
+        }
+        driver->Wait(0.5);
     }
     void WinALevelAndGoHome() {
         Tap("UIHomePage/Bottm/HomeStartBtn");
@@ -38,7 +46,7 @@ protected:
         if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
         Do("until UIHomePage");
         driver->Wait(1);
-        DeclineTheRaceInvitation();
+        CloseWhatOpensByItself();
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static Ref<SkinItemChild> Cell(int skinId) {

@@ -77,10 +77,6 @@ void GameTest::ReadThePuzzleStoryIfShown() {
     while (Pages().IsShowView(UIConfig::UIPuzzleSturyPage)) Tap("UIPuzzleSturyPage/ContinueBtn");
 }
 
-void GameTest::WaitOutTheAvatarReward() {
-    driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIRewardSkinPage); }, 3);
-}
-
 void GameTest::TakeTheFirstWayHome() {
     Tap("UIGuidePage/CopyBtn/BackBtn(Clone)");
     Do("until UINoAdPanel");

@@ -32,8 +32,6 @@ protected:
     void TakeThePuzzlePieceIfFound();
     /// Taps through the puzzle collection's story, which the first level with a puzzle block opens after its intro.
     void ReadThePuzzleStoryIfShown();
-    /// Waits out the popup of a won avatar, which closes by itself, when it shows.
-    void WaitOutTheAvatarReward();
     /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads
     /// offer that the first such leave makes.
     void TakeTheFirstWayHome();
