@@ -44,8 +44,6 @@ private:
 /// The avatar page's list, three avatars a row, with views only for the rows in sight.
 class SkinScroller : public AVirtualScrollView {
 public:
-    SkinContext Context;
-
     void UpdateData(const std::vector<SkinItemData>& rows);
     /// 0 is the top.
     void SetPosition(float position) { SetVerticalNormalizedPosition(1 - position); }
