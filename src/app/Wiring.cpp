@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "events_collect/weekly/WeeklyTaskController.h"
+#include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
 #include "home/decoration/BuildHomeController.h"
 #include "platform/analytics/GameTrackEvent.h"
@@ -29,6 +30,7 @@ void WireFloors() {
     items.onTrack.Add(&items, [](const std::string& name, const Json& properties) {
         properties.is_null() ? GameTrackEvent::TrackEvent(name) : GameTrackEvent::TrackEvent(name, properties);
     });
+    items.onAvatarAdded.Add(&items, [](int skinId) { SkinController::instance().SetUnlock(skinId); });
     items.onPiggyCoinsAdded.Add(&items, [](int coins) { DepositController::instance().OnCoinsAdded(coins); });
     WireWeeklyTasks();
 }

@@ -2,6 +2,7 @@
 #include "debug/LogViewer.h"
 #include "debug/UIGMPage.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/skins/SkinTypes.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/settings/BMSConfig.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -55,7 +56,11 @@ void UIGMPage::FillCommands() {
     funs["测试特殊螺丝指引2"] = [] { Pages().PushView(UIConfig::UIScrewGuidePage, UIScrewGuidePageType::SwitchScrew); };
     funs["测试拼图弹窗"] = [] { Pages().PushView(UIConfig::UIPuzzlePage); };
     funs["测试抽取拼图"] = [] { Pages().PushView(UIConfig::UIPuzzleResultPanel); };
-    funs["测试奖励皮肤"] = [] { Pages().PushView(UIConfig::UIRewardSkinPage, 1); };
+    funs["测试奖励皮肤"] = [] {
+        UIRewardSkinPageVo vo;
+        vo.skinId = 1;
+        Pages().PushView(UIConfig::UIRewardSkinPage, vo);
+    };
     funs["测试新手礼包"] = [] { Pages().PushView(UIConfig::UIStarterPackPage); };
     funs["升级家装飞快"] = [] { GlobalConfig::BuildHomePrescent = kWholeStepPercent; };
     funs["恢复升级家装速度"] = [] { GlobalConfig::BuildHomePrescent = kUsualStepPercent; };

@@ -93,6 +93,8 @@ TEST_F(PuzzlePages, AFinishedGroupAndPictureAreClaimedFromTheCollection) {
     EXPECT_FALSE(PuzzleController::instance().GetPuzzleGroupData(2)->IsRewardClaimed);
 
     TapOn(garden->Find("Reward"));
+    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIRewardSkinPage)) << "the avatar won, which closes by itself";
+    driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIRewardSkinPage); }, 3);
     EXPECT_TRUE(PuzzleController::instance().GetPuzzleGroupData(1)->IsRewardClaimed);
     EXPECT_EQ(std::ranges::count(Saved<PlayerSaveData>().skinUnlockList, 17), 1);
     EXPECT_TRUE(Shows(garden, "Reward/hasCollect"));

@@ -4,9 +4,6 @@
 
 namespace {
 
-/// The buttons still to come in each edge group of the home page, besides those that it holds already.
-const std::vector<std::pair<std::string, int>> kEveryButton = {{"LeftBottom", 1}};
-
 /// The first house with five of its seven steps built.
 Json HalfBuiltHouse() {
     constexpr int kStepsBuilt = 5;
@@ -16,23 +13,15 @@ Json HalfBuiltHouse() {
 /// Makes a template, as a test does, under a node of the page.
 using Maker = std::function<Ref<Node>(const std::string& yaml, const Ref<Node>& parent)>;
 
-/// Fills the home page with a stand-in for every button to come, where its template says it goes.
+/// Every button of the home page, with a stand-in for the one still to come in the top bar.
 std::vector<Ref<Node>> AddEveryButton(const Maker& make) {
     const Ref<Node> page = Pages().GetUI(UIConfig::UIHomePage)->node;
     std::vector<Ref<Node>> added;
-    for (const auto& [group, count] : kEveryButton) {
-        for (int i = 0; i < count; ++i) {
-            const Ref<Node> made = make("{use: home-button, color: $gold, sprite: Kit/star_gold}", page->Find(group));
-            // The one to come in the lower left stands above the Local button, and those in the upper left on top.
-            if (group == "LeftBottom" || group == "LeftTop") made->SetSiblingIndex(i);
-            added.push_back(made);
-        }
-    }
     added.push_back(make("{use: sign-button, anchor: right, pos: [-176, -6], size: [100, 108]}", page->Find("Top")));
     for (const char* shown :
          {"LeftTop/HomePassBtn", "LeftTop/HomeWeeklyTaskBtn", "LeftTop/HomeRaceBtn", "LeftTop/PuzzleBtn",
-          "LeftBottom/HomeCollectBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn", "RightTop/HomePigBtn",
-          "RightTop/StarterPackBtn", "RightTop/HomeUnlimitSuppleBtn", "RightBottom/HomeNoAdsBtn",
+          "LeftBottom/HomeCollectBtn", "LeftBottom/HomeSkinBtn", "LeftBottom/HomeLocalBtn", "RightTop/HomeTurntableBtn",
+          "RightTop/HomePigBtn", "RightTop/StarterPackBtn", "RightTop/HomeUnlimitSuppleBtn", "RightBottom/HomeNoAdsBtn",
           "RightBottom/HomeShopBtn", "Bottm/HomeBuildBtn", "Bottm/HomeStartBtn", "Bottm/LevelProgress", "Top/Nuts",
           "Top/SettingBtn", "Top/Scroll View"}) {
         added.push_back(page->Find(shown));

@@ -1,4 +1,7 @@
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
+#include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -76,8 +79,12 @@ TEST_F(SideBar, ThePageOffersTheGiftOnceTheGameWasEnteredFromTheSideBarAndGrants
     EXPECT_TRUE(ByteLeftBarController::instance().IsCollect());
     EXPECT_EQ(Json::parse(Prefs::GetString("PlayerSaveData0"))["isByteLeftBarCollected"], 1);
     EXPECT_FALSE(Pages().HasUI(UIConfig::UIByteLeftBarPage)) << "destroyed as it closed";
-    // The gift is an item that comes with the avatars, whose rows are not in the tables yet.
-    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("id:102"));
+    // The gift is an avatar, shown in the reward's row.
+    EXPECT_TRUE(SkinController::instance().IsUnlock(16));
+    Do("until UIRewardPage");
+    driver->Wait(1.5);
+    EXPECT_EQ(FindShown("UIRewardPage/Panel/Group/Item1/Content/Icon")->Get<Image>()->sprite,
+              Sprite::Find("PropItem/reward_avatar"));
 }
 
 }  // namespace

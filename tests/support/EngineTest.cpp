@@ -26,18 +26,6 @@ ShellResult Shell(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-namespace {
-
-/// Pages that the game already opens but whose features are still to be written. Each leaves the game as it was and
-/// logs that it cannot open; a page leaves this list when its class is written.
-bool IsAPageToCome(const std::string& line) {
-    static const std::vector<std::string> kToCome{"UISkinPage", "UIRewardSkinPage"};
-    return std::ranges::any_of(
-        kToCome, [&](const std::string& page) { return line == page + " cannot open: there is no such page yet"; });
-}
-
-}  // namespace
-
 EngineTest::EngineTest() {
     constexpr int64_t kAWednesdayNoon = 1'700'049'600;
     std::string pattern = std::filesystem::temp_directory_path() / "unfasten-test-XXXXXX";
@@ -49,7 +37,7 @@ EngineTest::EngineTest() {
     Random::Seed(1);
     Clock::Set(kAWednesdayNoon * 1000);
     Log::Listen(self.WhileAlive([this](Log::Severity severity, const std::string& line) {
-        if (severity == Log::Severity::Error && !IsAPageToCome(line)) errors_.push_back(line);
+        if (severity == Log::Severity::Error) errors_.push_back(line);
     }));
 }
 

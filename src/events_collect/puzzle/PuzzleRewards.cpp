@@ -1,6 +1,7 @@
 // Claiming what a finished picture or group pays.
 #include "events_collect/puzzle/PuzzleController.h"
 #include "events_pass/skins/SkinController.h"
+#include "events_pass/skins/SkinTypes.h"
 #include "foundation/core/Logging.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -29,7 +30,9 @@ void PuzzleController::GetPuzzleReward(const Game_PuzzleCfg& cfg, Puzzle& puzzle
 void PuzzleController::GetGroupReward(PuzzleGroup& puzzleGroup) {
     const Checked<Game_PuzzleRewardCfg> row = ConfigData::game_puzzlereward->GetById(puzzleGroup.Id);
     if (!row) return;
-    Pages().PushView(UIConfig::UIRewardSkinPage, row->RewardSkin);
+    UIRewardSkinPageVo vo;
+    vo.skinId = row->RewardSkin;
+    Pages().PushView(UIConfig::UIRewardSkinPage, vo);
     SkinController::instance().SetUnlock(row->RewardSkin);
     puzzleGroup.IsRewardClaimed = true;
     // The avatar and the mark that it was paid are written in the same frame, so that a kill keeps both or neither.

@@ -14,6 +14,14 @@ public:
     /// Stores the name, writes the record at once and publishes "EventId_Profile_UpdateUserId" with it.
     void SetUserId(const std::string& name);
 
+    /// The worn avatar's picture name.
+    std::string Head() const;
+    /// The month and year of the first launch, as "03/2025".
+    std::string LoignT() const;
+    /// The name of the player's region, or a placeholder while none is chosen.
+    std::string Country() const;
+    int CurLev() const;
+
     /// A first half and a second half, each of a row drawn on its own, joined without a space.
     std::string GetRandomUserFakeName() const;
     /// Any avatar, locked or not; the first avatar while the table has none.

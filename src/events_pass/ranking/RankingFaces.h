@@ -4,12 +4,12 @@
 
 #include "engine/render/Sprite.h"
 
-/// The faces that the ranking strip draws, from the avatar atlas that the home page holds.
+/// The avatars that the ranking strip draws, from the avatar atlas that the home page holds.
 namespace RankingFaces {
 
-/// Any face; nothing while the home page holds no avatar atlas.
+/// Any avatar; nothing while the home page holds no avatar atlas.
 std::shared_ptr<Sprite> Random();
-/// The face of the avatar that the player wears.
+/// The avatar that the player wears.
 std::shared_ptr<Sprite> Worn();
 
 }  // namespace RankingFaces

@@ -1,5 +1,7 @@
 #include "events_pass/skins/SkinController.h"
 
+#include "engine/core/Random.h"
+#include "foundation/assets/ResLoader.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -7,24 +9,59 @@
 
 namespace {
 
-constexpr int kUnlockedByLevel = 0;
+constexpr int kUnlockedByLevel = 0, kFirstSkin = 1;
+
+PlayerSaveData& Player() { return Saved<PlayerSaveData>(); }
 
 }  // namespace
 
-void SkinController::Init() { Saved<PlayerSaveData>(); }
+// A worn avatar that the table lacks (a spoilt save) goes back to the first, which every player owns.
+void SkinController::Init() {
+    PlayerSaveData& player = Player();
+    if (!ConfigData::game_skin->GetById(player.currentSkinId, false)) player.currentSkinId = kFirstSkin;
+}
+
+bool SkinController::IsUnlock(int id) const { return std::ranges::count(Player().skinUnlockList, id) > 0; }
 
 void SkinController::SetUnlock(int id) {
-    std::vector<int>& unlocked = Saved<PlayerSaveData>().skinUnlockList;
-    if (std::ranges::count(unlocked, id) > 0) return;
-    unlocked.push_back(id);
+    if (IsUnlock(id)) return;
+    Player().skinUnlockList.push_back(id);
     Bus().Publish(EventId_Skin_SetUnlock, id);
 }
 
 void SkinController::CheckUnlock() {
-    const int level = Saved<PlayerSaveData>().level;
+    const int level = Player().level;
     for (const auto& skin : ConfigData::game_skin->GetAll()) {
         if (skin->unlock_type == kUnlockedByLevel && skin->unlock_param < level) SetUnlock(skin->id);
     }
 }
 
-int SkinController::CurrentSkinId() const { return Saved<PlayerSaveData>().currentSkinId; }
+int SkinController::CurrentSkinId() const { return Player().currentSkinId; }
+
+void SkinController::SetSkinId(int id) {
+    Player().currentSkinId = id;
+    Bus().Publish(EventId_SaveAllData);
+    Bus().Publish(EventId_Skin_SetCurrentSkinId, id);
+}
+
+std::string SkinController::GetRandomSkinIconPath() const {
+    const auto& rows = ConfigData::game_skin->GetAll();
+    if (rows.empty()) return {};
+    return rows[Random::Range(0, static_cast<int>(rows.size()))]->icon_path;
+}
+
+std::string SkinController::CurrentSkinIconPath() const {
+    const auto row = ConfigData::game_skin->GetById(CurrentSkinId());
+    return row ? row->icon_path : std::string();
+}
+
+void ShowSkinIcon(const Ref<Image>& image, int skinId) {
+    if (const auto row = ConfigData::game_skin->GetById(skinId)) ShowSkinSprite(image, row->icon_path);
+}
+
+void ShowSkinSprite(const Ref<Image>& image, const std::string& iconPath) {
+    if (iconPath.empty()) return;
+    ResLoader::LoadSpriteAtlasSkin([image, iconPath](const std::shared_ptr<SpriteAtlas>& atlas) {
+        if (atlas && image) image->sprite = atlas->GetSprite(iconPath);
+    });
+}

@@ -4,6 +4,7 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/profile/DailyController.h"
 #include "events_pass/profile/ProfileController.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/ranking/RankingController.h"
@@ -25,6 +26,7 @@
 // pass, race, profile, weekly tasks, puzzle collection, turntable, starter pack, unlimited supply, badges.
 void GameManager::InitController() {
     LevelController::instance().Init();
+    DailyController::instance().Init();
     ItemController::instance().Init();
     CollectController::instance().Init();
     RankingController::instance().Init();

@@ -2,11 +2,9 @@
 
 #include "events_pass/profile/ProfileController.h"
 #include "events_pass/skins/SkinController.h"
-#include "foundation/assets/ResLoader.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
-#include "foundation/tables/ConfigData.h"
 #include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UISettingPage);
@@ -60,13 +58,8 @@ void UISettingPage::UpdateUI() {
     ShowHead();
 }
 
-// Without a row for the avatar the head keeps its own picture.
 void UISettingPage::ShowHead() {
-    const auto skin = ConfigData::game_skin->GetById(SkinController::instance().CurrentSkinId(), false);
-    if (!skin) return;
-    ResLoader::LoadSpriteAtlasSkin(WhileAlive([this, skin](const std::shared_ptr<SpriteAtlas>& atlas) {
-        if (atlas) editProfileHead->node->Get<Image>()->sprite = atlas->GetSprite(skin->icon_path);
-    }));
+    ShowSkinIcon(editProfileHead->node->Get<Image>(), SkinController::instance().CurrentSkinId());
 }
 
 void UISettingPage::OnMusicBtnClick() {

@@ -2,8 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "events_pass/skins/SkinController.h"
-#include "foundation/assets/ResLoader.h"
-#include "foundation/tables/ConfigData.h"
 #include "gameplay/progress/LevelController.h"
 #include "ingame/result/WinRules.h"
 #include "platform/sdk/OrvaneSDK.h"
@@ -37,12 +35,7 @@ void UIGameFailPage::InitView() {
     Tweens::Fill(Child<Image>("Panel/Progress/Bg/Fill"), p, kMarkerSeconds);
     progressText->SetText(fmt::format("{:.0f}%", p * 100));
     levText->SetText(LevelTitle(LevelController::instance().LevelId()));
-    // Without a row for the avatar the marker keeps its own picture.
-    if (const auto skin = ConfigData::game_skin->GetById(SkinController::instance().CurrentSkinId(), false)) {
-        ResLoader::LoadSpriteAtlasSkin(WhileAlive([this, skin](const std::shared_ptr<SpriteAtlas>& atlas) {
-            if (atlas) iconImg->sprite = atlas->GetSprite(skin->icon_path);
-        }));
-    }
+    ShowSkinIcon(iconImg, SkinController::instance().CurrentSkinId());
     Bus().Publish(EventId_PlayAudio, "GameLose");
 }
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
+#include "events_pass/profile/ProfileController.h"
 #include "events_pass/race/RaceController.h"
 #include "events_pass/skins/SkinController.h"
-#include "foundation/assets/ResLoader.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
-#include "foundation/tables/ConfigData.h"
 #include "gameplay/progress/LevelController.h"
 
 REGISTER_COMPONENT(RaceUsersItem);
@@ -16,12 +15,6 @@ REGISTER_COMPONENT(RaceUsersItem);
 namespace {
 
 constexpr float kRiseSeconds = 0.75f, kFlyInSeconds = 0.5f;
-
-// The name the player typed, or else the number that the game gave them.
-std::string OwnName() {
-    const PlayerSaveData& player = Saved<PlayerSaveData>();
-    return player.uname.empty() ? "UserID" + player.uid : player.uname;
-}
 
 }  // namespace
 
@@ -35,26 +28,22 @@ void RaceUsersItem::UpdateUI() {
     if (!raceUserInfo) return;
     const RaceController& race = RaceController::instance();
     if (raceUserInfo->isOwn) {
-        nameText->SetText(OwnName());
+        nameText->SetText(ProfileController::instance().UserId());
         levelText->SetText(std::to_string(LevelController::instance().LevelId()));
         ShowAvatar(SkinController::instance().CurrentSkinId());
     } else {
         nameText->SetText(raceUserInfo->name.value_or(""));
         levelText->SetText(std::to_string(race.GetRaceStartLevel() + raceUserInfo->passLevel));
         ShowAvatar(raceUserInfo->skinId);
+        if (skinFrameItem) {
+            skinFrameItem->isOwn = false;
+            skinFrameItem->SetFrame(raceUserInfo->skinFrameId);
+        }
     }
     for (size_t i = 0; i < rankObjs.size(); ++i) rankObjs[i]->SetActive(static_cast<int>(i) + 1 == raceUserInfo->rank);
 }
 
-// The drawn face stays while the avatars are still to come.
-void RaceUsersItem::ShowAvatar(int skinId) {
-    if (ConfigData::game_skin->GetAll().empty()) return;
-    const auto row = ConfigData::game_skin->GetById(skinId);
-    if (!row) return;
-    ResLoader::LoadSpriteAtlasSkin([image = skinImg, path = row->icon_path](const std::shared_ptr<SpriteAtlas>& atlas) {
-        if (atlas && image) image->sprite = atlas->GetSprite(path);
-    });
-}
+void RaceUsersItem::ShowAvatar(int skinId) { ShowSkinIcon(skinImg, skinId); }
 
 // Heights are taken in the balloon's own column, which the page's grow-in scales together with the marks.
 Vec3 RaceUsersItem::InColumn(const Ref<Node>& point) const { return balloonRect->Parent()->ToLocal(point->Position()); }

@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/tween/Tween.h"
+#include "events_pass/skins/SkinFrameItem.h"
 #include "foundation/saves/RaceSaveData.h"
 
 /// One racer's balloon on the race page: its name, level and avatar, its place badge, and its height, which climbs
@@ -16,12 +17,14 @@ public:
     Ref<Node> balloonRect;
     Ref<Label> nameText, levelText;
     Ref<Image> skinImg;
+    /// The frame round the avatar: the player's own follows the pass, an opponent's is drawn at the start.
+    Ref<SkinFrameItem> skinFrameItem;
     /// Badge i shows place i + 1.
     std::vector<Ref<Node>> rankObjs;
     /// Where a racer stands before its first level, and where it flies in from.
     Ref<Node> startPoint, outSidePoint;
 
-    FIELDS(id, balloonRect, nameText, levelText, skinImg, rankObjs, startPoint, outSidePoint)
+    FIELDS(id, balloonRect, nameText, levelText, skinImg, skinFrameItem, rankObjs, startPoint, outSidePoint)
 
     void Init(const std::vector<Ref<Node>>& marks);
     void UpdateUI();

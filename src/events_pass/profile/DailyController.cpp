@@ -1,0 +1,6 @@
+#include "events_pass/profile/DailyController.h"
+
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PlayerSaveData.h"
+
+bool DailyController::IsSigined() const { return Saved<DailySiginSaveData>().siginState != 0; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "ui/pages/UIData.h"
+
+/// One row of the avatar page: three avatar ids, 0 for an empty slot.
+struct SkinItemData {
+    static constexpr size_t kPerRow = 3;
+    std::array<int, kPerRow> Ids{};
+};
+
+/// What the avatar reward popup is opened with: the avatar won.
+struct UIRewardSkinPageVo : UIVo {
+    int skinId = 0;
+};

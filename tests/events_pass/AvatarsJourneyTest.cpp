@@ -1,0 +1,91 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Prefs.h"
+#include "events_pass/skins/SkinScroller.h"
+#include "gameplay/level/rules/LevelManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// The rabbit, avatar 4, unlocks with the win of level 12.
+constexpr int kLevel = 12, kRabbit = 4;
+
+// An avatar as a player meets it: won with a level, then worn from the avatar page and seen on the settings page.
+class AvatarsJourney : public GameTest {
+protected:
+    void StartAtHome() {
+        // The houses' tutorial and the puzzles' story are behind the player.
+        GiveRecord("PlayerSaveData", {{"level", kLevel}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}});
+        GiveRecord("PuzzleData", {{"isFirst", false}});
+        Start();
+        Do("until UIHomePage");
+        driver->Wait(2);
+        CloseWhatOpensByItself();
+    }
+    /// Closes the invitations and offers that the home page opens by itself, as a player would.
+    void CloseWhatOpensByItself() {
+        DeclineTheRaceInvitation();
+        for (const Ref<UIBase>& page : Pages().ShownPages()) {
+            if (page->UiData->LayerType == LayerType::Panel) Pages().CloseView(page->UiData->ID);
+        }
+        driver->Wait(0.5);
+    }
+    void WinALevelAndGoHome() {
+        Tap("UIHomePage/Bottm/HomeStartBtn");
+        Do("until UIGamePage");
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+        driver->Wait(3.3);
+        ASSERT_EQ(Do("play")["result"], "win");
+        TakeThePuzzlePieceIfFound();
+        Do("until UIGameWinPage3");
+        driver->Wait(1.2);
+        CloseTheRatingIfAsked();
+        Tap("UIGameWinPage3/Panel/Group/BackBtn");
+        ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
+        if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
+        Do("until UIHomePage");
+        driver->Wait(1);
+        CloseWhatOpensByItself();
+    }
+    static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
+    static Ref<SkinItemChild> Cell(int skinId) {
+        for (const auto& cell : Pages().GetUI(UIConfig::UISkinPage)->node->GetAllInChildren<SkinItemChild>()) {
+            if (cell->Id() == skinId) return cell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AvatarsJourney, AnAvatarWonWithALevelIsWornFromItsPageAndShownInTheSettings) {
+    StartAtHome();
+    Tap("UIHomePage/LeftBottom/HomeSkinBtn/Tile");
+    Do("until UISkinPage");
+    driver->Wait(0.6);
+    ASSERT_TRUE(Cell(kRabbit));
+    EXPECT_EQ(Cell(kRabbit)->icon->color, kBlack) << "still locked before the win";
+    Tap("UISkinPage/Panel/btn_con");
+    driver->Wait(0.6);
+
+    WinALevelAndGoHome();
+    Tap("UIHomePage/LeftBottom/HomeSkinBtn/Tile");
+    Do("until UISkinPage");
+    driver->Wait(0.6);
+    const Ref<SkinItemChild> rabbit = Cell(kRabbit);
+    ASSERT_TRUE(rabbit);
+    EXPECT_EQ(rabbit->icon->color, kWhite);
+    Click(Canvas::ScreenRect(*rabbit->node).Center());
+    driver->Wait(0.3);
+    EXPECT_TRUE(rabbit->dressObj->IsActiveInHierarchy());
+    EXPECT_EQ(Json::parse(Prefs::GetString("PlayerSaveData0"))["currentSkinId"], kRabbit);
+    Tap("UISkinPage/Panel/CloseBtn");
+    driver->Wait(0.6);
+
+    Tap("UIHomePage/Top/SettingBtn");
+    Do("until UISettingPage");
+    driver->Wait(0.6);
+    EXPECT_EQ(FindShown("UISettingPage/Panel/Profile/Image_head")->Get<Image>()->sprite,
+              Sprite::Find("Skin/avatar_rabbit"));
+}
+
+}  // namespace
