@@ -8,8 +8,8 @@
 
 namespace {
 
-/// The rabbit, avatar 4, unlocks with the win of level 12.
-constexpr int kLevel = 12, kRabbit = 4;
+/// The fox, avatar 3, unlocks with the win of level 8, which the bot always wins.
+constexpr int kLevel = 8, kWonAvatar = 3;
 
 // An avatar as a player meets it: won with a level, then worn from the avatar page and seen on the settings page.
 class AvatarsJourney : public GameTest {
@@ -26,6 +26,8 @@ protected:
     /// Closes the invitations and offers that the home page opens by itself, as a player would.
     void CloseWhatOpensByItself() {
         DeclineTheRaceInvitation();
+        CloseTheWeeklyTasksIfShown();
+        CloseTheTurntableIfShown();
         for (const Ref<UIBase>& page : Pages().ShownPages()) {
             if (page->UiData->LayerType == LayerType::Panel) Pages().CloseView(page->UiData->ID);
         }
@@ -62,8 +64,8 @@ TEST_F(AvatarsJourney, AnAvatarWonWithALevelIsWornFromItsPageAndShownInTheSettin
     Tap("UIHomePage/LeftBottom/HomeSkinBtn/Tile");
     Do("until UISkinPage");
     driver->Wait(0.6);
-    ASSERT_TRUE(Cell(kRabbit));
-    EXPECT_EQ(Cell(kRabbit)->icon->color, kBlack) << "still locked before the win";
+    ASSERT_TRUE(Cell(kWonAvatar));
+    EXPECT_EQ(Cell(kWonAvatar)->icon->color, kBlack) << "still locked before the win";
     Tap("UISkinPage/Panel/btn_con");
     driver->Wait(0.6);
 
@@ -71,13 +73,13 @@ TEST_F(AvatarsJourney, AnAvatarWonWithALevelIsWornFromItsPageAndShownInTheSettin
     Tap("UIHomePage/LeftBottom/HomeSkinBtn/Tile");
     Do("until UISkinPage");
     driver->Wait(0.6);
-    const Ref<SkinItemChild> rabbit = Cell(kRabbit);
-    ASSERT_TRUE(rabbit);
-    EXPECT_EQ(rabbit->icon->color, kWhite);
-    Click(Canvas::ScreenRect(*rabbit->node).Center());
+    const Ref<SkinItemChild> won = Cell(kWonAvatar);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->icon->color, kWhite);
+    Click(Canvas::ScreenRect(*won->node).Center());
     driver->Wait(0.3);
-    EXPECT_TRUE(rabbit->dressObj->IsActiveInHierarchy());
-    EXPECT_EQ(Json::parse(Prefs::GetString("PlayerSaveData0"))["currentSkinId"], kRabbit);
+    EXPECT_TRUE(won->dressObj->IsActiveInHierarchy());
+    EXPECT_EQ(Json::parse(Prefs::GetString("PlayerSaveData0"))["currentSkinId"], kWonAvatar);
     Tap("UISkinPage/Panel/CloseBtn");
     driver->Wait(0.6);
 
@@ -85,7 +87,7 @@ TEST_F(AvatarsJourney, AnAvatarWonWithALevelIsWornFromItsPageAndShownInTheSettin
     Do("until UISettingPage");
     driver->Wait(0.6);
     EXPECT_EQ(FindShown("UISettingPage/Panel/Profile/Image_head")->Get<Image>()->sprite,
-              Sprite::Find("Skin/avatar_rabbit"));
+              Sprite::Find("Skin/avatar_fox"));
 }
 
 }  // namespace
