@@ -219,7 +219,8 @@ TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
                                                       {"测试特殊螺丝指引2", UIConfig::UIScrewGuidePage},
                                                       {"测试新手礼包", UIConfig::UIStarterPackPage},
                                                       {"测试拼图弹窗", UIConfig::UIPuzzlePage},
-                                                      {"测试抽取拼图", UIConfig::UIPuzzleResultPanel}}) {
+                                                      {"测试抽取拼图", UIConfig::UIPuzzleResultPanel},
+                                                      {"测试奖励皮肤", UIConfig::UIRewardSkinPage}}) {
         Command(label);
         EXPECT_TRUE(driver->WaitUntil([&] { return Pages().IsShowView(page); }, 3)) << label;
         Pages().CloseView(page);
