@@ -32,6 +32,13 @@ protected:
         StartWithService({{"GM", 1}});
         Do("until UIGMPage");
     }
+    /// From home, in the level that its start button offers, once the level's intro is over.
+    void InALevel() {
+        AtHome();
+        Tap("UIHomePage/Bottm/HomeStartBtn");
+        Do("until UIGamePage");
+        driver->Wait(2);
+    }
     /// At home, past the offers that open by themselves.
     void AtHome() {
         Do("until UIHomePage");
@@ -109,10 +116,7 @@ TEST_F(DebugPanel, OpensOverTheGameShowsWhereThePlayerIsAndHidesAgain) {
 
 TEST_F(DebugPanel, TheLevelJumpsTakeTheFieldsAndRefuseWhatCannotBePlayed) {
     StartWithPanel();
-    AtHome();
-    Tap("UIHomePage/Bottm/HomeStartBtn");
-    Do("until UIGamePage");
-    driver->Wait(2);
+    InALevel();
     OpenBody();
     const std::string field = std::string(kPanel) + "Item/UIInput/InputF";
     TypeInto(field, "99");
@@ -277,10 +281,7 @@ TEST_F(DebugPanel, TheTestCommandsOpenTheirPagesAndSetTheirSwitches) {
 
 TEST_F(DebugPanel, WinNowEndsTheLevelWithTheWinPage) {
     StartWithPanel();
-    AtHome();
-    Tap("UIHomePage/Bottm/HomeStartBtn");
-    Do("until UIGamePage");
-    driver->Wait(2);
+    InALevel();
     OpenBody();
     Command("立即胜利");
     Do("until UIGameWinPage3");
@@ -290,10 +291,7 @@ TEST_F(DebugPanel, WinNowEndsTheLevelWithTheWinPage) {
 
 TEST_F(DebugPanel, TheLevelCheckLoadsEveryLevelWithoutAnError) {
     StartWithPanel();
-    AtHome();
-    Tap("UIHomePage/Bottm/HomeStartBtn");
-    Do("until UIGamePage");
-    driver->Wait(2);
+    InALevel();
     auto loaded = std::make_shared<int>(0);
     Log::Listen([loaded](Log::Severity, const std::string& line) {
         if (line.starts_with("成功加载关卡")) ++*loaded;
@@ -307,10 +305,7 @@ TEST_F(DebugPanel, TheLevelCheckLoadsEveryLevelWithoutAnError) {
 
 TEST_F(DebugPanel, TheAutomaticBuildingLeavesTheLevelAndBuildsEveryHouse) {
     StartWithPanel();
-    AtHome();
-    Tap("UIHomePage/Bottm/HomeStartBtn");
-    Do("until UIGamePage");
-    driver->Wait(2);
+    InALevel();
     OpenBody();
     Command("全自动升级所有家装");
     EXPECT_TRUE(driver->WaitUntil([] { return BuildHomeController::instance().IsUpgradeAll(); }, 600));

@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Prefs.h"
 #include "events_pass/skins/SkinScroller.h"
-#include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -33,23 +32,6 @@ protected:
         }
         driver->Wait(0.5);
     }
-    void WinALevelAndGoHome() {
-        Tap("UIHomePage/Bottm/HomeStartBtn");
-        Do("until UIGamePage");
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        TakeThePuzzlePieceIfFound();
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
-        CloseTheRatingIfAsked();
-        Tap("UIGameWinPage3/Panel/Group/BackBtn");
-        ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
-        if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
-        Do("until UIHomePage");
-        driver->Wait(1);
-        CloseWhatOpensByItself();
-    }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static Ref<SkinItemChild> Cell(int skinId) {
         for (const auto& cell : Pages().GetUI(UIConfig::UISkinPage)->node->GetAllInChildren<SkinItemChild>()) {
@@ -70,6 +52,8 @@ TEST_F(AvatarsJourney, AnAvatarWonWithALevelIsWornFromItsPageAndShownInTheSettin
     driver->Wait(0.6);
 
     WinALevelAndGoHome();
+    driver->Wait(1);
+    CloseWhatOpensByItself();
     Tap("UIHomePage/LeftBottom/HomeSkinBtn/Tile");
     Do("until UISkinPage");
     driver->Wait(0.6);
