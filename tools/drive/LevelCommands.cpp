@@ -6,6 +6,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "gameplay/level/loading/LevelStage.h"
+#include "gameplay/startup/GameManager.h"
 #include "ui/pages/UIManager.h"
 
 namespace {
@@ -42,6 +43,14 @@ Json Describe() {
 Json LevelCommand(Driver& driver, Arguments& arguments) {
     const std::string number = arguments.Rest();
     if (number.empty()) return Describe();
+    // Straight after launch the game is still loading its tables; a level asked for then waits for it.
+    const bool started = driver.WaitUntil(
+        [] {
+            return GameManager::instance && GameManager::instance->HasStarted() &&
+                   !Pages().IsShowView(UIConfig::UILoadingPage);
+        },
+        kLoadSeconds);
+    if (!started) throw std::runtime_error("the game did not start");
     Saved<PlayerSaveData>().level = std::stoi(number);
     // Shared, since a frame that fails leaves the listener behind.
     const auto loaded = std::make_shared<bool>(false);
