@@ -60,6 +60,11 @@ TEST_P(HousePictures, Shoot) {
     driver->Wait(2.5);
     DeclineTheRaceInvitation();
     CloseTheWeeklyTasksIfShown();
+    CloseTheTurntableIfShown();
+    // Nothing that opens by itself at home may stand in front of the house.
+    const Json shown = Do("pages")["pages"];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "UIHomePage") << shown.dump();
     if (stage == Stage::Finished) {
         // Without a GPU triangles are the cost: a finished house must leave room for the pages over it.
         size_t triangles = 0;
