@@ -40,11 +40,13 @@ protected:
         }
         return nullptr;
     }
-    /// The home button's look: ready to claim, or the bar of the level being filled.
+    /// The home button's look: ready to claim, or the bar of the level being filled. Its badge shows while it is ready.
     static bool ShowsReady() {
         const Ref<Node> button = FindShown("UIHomePage/LeftTop/HomePassBtn");
         EXPECT_NE(button->Find("Bar")->IsActive(), button->Find("Open")->IsActive()) << "one look at a time";
-        return button->Find("Open")->IsActive();
+        const bool ready = button->Find("Open")->IsActive();
+        EXPECT_EQ(button->Find("RedPoint")->IsActive(), ready) << "the badge follows the look";
+        return ready;
     }
     static bool Active(const Ref<Node>& node, const std::string& path) {
         const Ref<Node> found = node->Find(path);
@@ -127,6 +129,8 @@ TEST_F(PassPages, TheHomeButtonLooksReadyWhileRewardsOrAFullLevelWait) {
     Tap("UIPassPage/Content/closeBtn");
     driver->Wait(1.5);
     EXPECT_TRUE(ShowsReady()) << "the starting gift waits";
+    EXPECT_EQ(FindShown("UIHomePage/LeftTop/HomePassBtn/RedPoint/Text")->Get<Label>()->text,
+              std::to_string(Pass().GetAllCanGetRewardCount()));
     Pass().GetAllReward(nullptr, true);
     Do("until UIRewardPage");
     Tap("UIRewardPage/Panel/Btn");

@@ -117,14 +117,28 @@ TEST_F(LanguageTest, RegisteredLabelsFollowEachSwitchUntilTheyAreDestroyed) {
     EXPECT_EQ(doomedActions, 1);
 }
 
+// The two ways of registering keep apart: an action added later does not drop the text id, and a text id added
+// later does not drop the action, which runs after the text at every switch.
+TEST_F(LanguageTest, ALabelRegisteredBothWaysGetsItsTextThenItsAction) {
+    const Ref<LanguageManager> manager = StartOn("en_GB.UTF-8");
+    Frames();
+    const Ref<Label> label = MakeLabel();
+    manager->RegisterLabelText(label, [&] { label->SetText(label->text + "!"); });
+    manager->RegisterLabelText(label, kOk);
+    EXPECT_EQ(label->text, "OK");
+
+    manager->SetLanguageId(0);
+    EXPECT_EQ(label->text, "好的!");
+}
+
 TEST_F(LanguageTest, ALocalisedWidgetHiddenDuringASwitchCatchesUpWhenShown) {
     const Ref<LanguageManager> manager = StartOn("en_GB.UTF-8");
     const Ref<Node> page = Node::Create("Page");
     const Ref<Label> shown = MakeLabel(page), hidden = MakeLabel(page);
     const Ref<LanguageText> always = shown->node->Add<LanguageText>();
-    always->languageInfos = {{kOk, shown}, {kTwoLines, nullptr}};
+    always->languageInfos = {{{kOk}, shown}, {{kTwoLines}, nullptr}};
     const Ref<LanguageText> later = hidden->node->Add<LanguageText>();
-    later->languageInfos = {{kOk, hidden}};
+    later->languageInfos = {{{kOk}, hidden}};
     Frames(2);
     EXPECT_EQ(shown->text, "OK");
 

@@ -60,6 +60,9 @@ TEST_F(PopupPageTest, ATipShowsItsTextAndItsButtonClosesThePopup) {
     EXPECT_EQ(button->LocalScale().x, 0);
     Wait(0.4);
     EXPECT_EQ(button->LocalScale().x, 1);
+    Bus().Publish(EventId_ChangePopupTitle, "Heads up");
+    Frames();
+    EXPECT_EQ(Title(), "Heads up");
 
     Do("tap UIPopupPage/Container/PopupTips(Clone)/BtnClosed");
     Frames();

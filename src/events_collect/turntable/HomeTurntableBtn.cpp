@@ -8,6 +8,7 @@
 #include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(HomeTurntableBtn);
+REGISTER_COMPONENT(RedPoint_Turntable_Btn);
 
 namespace {
 
@@ -70,3 +71,5 @@ void HomeTurntableBtn::PauseTipsAnim() {
     if (tipTran) tipTran->SetLocalScale(0);
     if (seq.IsActive()) seq.Pause();
 }
+
+void RedPoint_Turntable_Btn::onBadge_Update() { ShowAndSet(TurntableController::instance().IsFree()); }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/tween/Tween.h"
 #include "home/buttons/HomeBtn.h"
+#include "ui/badges/RedPointItem.h"
 
 /// The turntable's entry on the home page: the won levels towards the next free spin, and a bubble that now and
 /// then says how many are still needed.
@@ -36,4 +37,10 @@ private:
     void UpdateTipText();
 
     Tween seq;
+};
+
+/// The badge of the turntable button: on while a spin is free.
+class RedPoint_Turntable_Btn : public RedPointItem {
+public:
+    void onBadge_Update() override;
 };

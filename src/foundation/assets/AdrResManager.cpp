@@ -18,6 +18,8 @@ struct AdrResInfo {
     std::shared_ptr<Asset> Handle;
 };
 
+enum class AdrLoadType { None, Loading };
+
 struct Waiter {
     Callback loaded;
     Action failed;
@@ -28,7 +30,7 @@ struct State {
     /// While a load runs, its key is the first.
     std::deque<std::string> mListWait;
     std::map<std::string, std::vector<Waiter>> mDicLoadedCallBack;
-    bool loading = false;
+    AdrLoadType mAdrLoadType = AdrLoadType::None;
     TaskHandle sceneLoad;
 };
 
@@ -48,13 +50,14 @@ void Complete(const std::shared_ptr<Asset>& asset) {
         if (asset && waiter.loaded) Guarded([&] { waiter.loaded(asset); });
         if (!asset && waiter.failed) Guarded(waiter.failed);
     }
-    state.loading = false;
+    state.mAdrLoadType = AdrLoadType::None;
     LoadNext();
 }
 
 void LoadNext() {
     State& state = Immortal<State>();
-    if (state.mListWait.empty() || std::exchange(state.loading, true)) return;
+    if (state.mListWait.empty() || state.mAdrLoadType == AdrLoadType::Loading) return;
+    state.mAdrLoadType = AdrLoadType::Loading;
     Assets::LoadAsync(state.mListWait.front(), Complete);
 }
 

@@ -28,6 +28,14 @@ std::string AtlasKey(const std::string& path) { return GlobalConfig::AdrUrl + pa
 
 std::string MaterialKey(const std::string& path) { return GlobalConfig::AdrUrl + "Material/" + path + ".mat"; }
 
+const std::map<GiftBottomType, std::string>& giftBottomTemplateDic() {
+    static const std::map<GiftBottomType, std::string> dic{
+        {GiftBottomType::Large, TemplateKey("UI/GiftPack/Bottom/GiftBottomLarge")},
+        {GiftBottomType::Short, TemplateKey("UI/GiftPack/Bottom/GiftBottomShort")},
+    };
+    return dic;
+}
+
 }  // namespace
 
 std::string TemplateKey(const std::string& path) {
@@ -64,8 +72,8 @@ void LoadGiftBottom(GiftBottomType bottomType, Callback<Template> cb) {
     const Action giveNothing = [cb] {
         if (cb) cb(nullptr);
     };
-    if (bottomType == GiftBottomType::Large || bottomType == GiftBottomType::Short) {
-        return Load(TemplateKey("UI/GiftPack/Bottom/GiftBottom" + EnumName(bottomType)), std::move(cb), giveNothing);
+    if (const auto found = giftBottomTemplateDic().find(bottomType); found != giftBottomTemplateDic().end()) {
+        return Load(found->second, std::move(cb), giveNothing);
     }
     FerolinLogger::LogError("Res", fmt::format("找不到{}类型预制体！", EnumName(bottomType)));
     giveNothing();

@@ -12,14 +12,6 @@ constexpr size_t kLargestPicture = 16 << 20;
 /// Each attempt; a host that never answers would otherwise hold its path's callers for the whole run.
 constexpr float kDownloadSeconds = 8;
 
-/// Like "http://" or "https://", anywhere in the path.
-bool IsRemote(const std::string& path) {
-    for (size_t at = path.find("http"); at != std::string::npos; at = path.find("http", at + 1)) {
-        if (path.find("://", at + 4) <= at + 5) return true;
-    }
-    return false;
-}
-
 Async<std::shared_ptr<Asset>> Download(std::string url) {
     for (int attempt = 0; attempt < LoadMax; ++attempt) {
         const Web::Response response =
@@ -58,7 +50,7 @@ void ResData::DelRef() {
 Task ResManager::Fetch(std::string path, std::string key, int owner, ResType type,
                        std::function<void(const Payload&)> cb) {
     if (!Cache.contains(path)) {
-        const bool remote = IsRemote(path);
+        const bool remote = std::regex_search(path, ResData::RemoteReg);
         const std::shared_ptr<Asset> content = co_await (remote ? Download(path) : ReadResource(path));
         if (remote && !content) co_return;
         // Another load of the same path may have ended meanwhile; both then count on one entry.

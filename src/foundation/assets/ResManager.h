@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <regex>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,9 @@ enum class ResType { Sprite, SpriteAtlas, SceneObject, Texture };
 
 /// One cached resource.
 struct ResData {
+    /// A path that holds a web address anywhere, such as "http://" or "https://", is fetched from the web.
+    static inline const std::regex RemoteReg{R"(http.?://)"};
+
     std::string Path;
     std::string Key;  ///< a sprite inside an atlas, or empty
     ::ResType ResType = ::ResType::Sprite;

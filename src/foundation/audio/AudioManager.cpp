@@ -33,12 +33,14 @@ void AudioManager::WithClip(const std::string& name, std::function<void(const st
 void AudioManager::PlayBgAudio(const std::string& path) {
     if (!Music()) return;
     WithClip(path, [this](const std::shared_ptr<AudioClip>& clip) {
-        bgAudio.Stop();
-        bgAudio.Play(clip, 0, 0);
+        for (AudioMono& player : bgAudioList) player.Stop();
+        bgAudioList.front().Play(clip, 0, 0);
     });
 }
 
-void AudioManager::PauseBgAudio(bool boo) { boo ? bgAudio.Pause() : bgAudio.UnPause(); }
+void AudioManager::PauseBgAudio(bool boo) {
+    for (AudioMono& player : bgAudioList) boo ? player.Pause() : player.UnPause();
+}
 
 void AudioManager::PlayAudio(const std::string& path, int loopNum, float delay) {
     WithClip(path, [=, this](const std::shared_ptr<AudioClip>& clip) { PlayAudio(clip, loopNum, delay); });

@@ -19,7 +19,7 @@ public:
     /// Starts a track from its beginning, looping. Does nothing while music is off.
     void PlayBgAudio(const std::string& path);
     void PauseBgAudio(bool boo);
-    const AudioMono& MusicPlayer() const { return bgAudio; }
+    const AudioMono& MusicPlayer() const { return bgAudioList.front(); }
 
     /// Plays `loopNum` times, endlessly for 0 or less, with `delay` seconds before each.
     void PlayAudio(const std::string& path, int loopNum = 1, float delay = 0);
@@ -38,6 +38,7 @@ private:
 
     std::deque<AudioMono> audioPool{defaultNum};
     size_t poolIdx = 0;
-    AudioMono bgAudio;
+    /// The music plays on the first; a deque, since a player cannot move.
+    std::deque<AudioMono> bgAudioList{1};
     std::map<std::string, std::shared_ptr<AudioClip>> cacheAudio;
 };

@@ -25,36 +25,36 @@ void PubSubManager::AddDrain() {
     node->Add<PubSubMono>();
 }
 
-void PubSubManager::Register(const std::string& msgId, Ref<Object> target,
+void PubSubManager::Register(const std::string& msgId, Ref<Object> targetId,
                              std::function<void(const Payload&)> callback) {
-    AddSub(msgId, {.target = std::move(target), .Callback0 = std::move(callback)});
+    AddSub(msgId, {.TargetId = std::move(targetId), .Callback0 = std::move(callback)});
 }
 
-void PubSubManager::Register(const std::string& msgId, Ref<Object> target, Action callback) {
-    AddSub(msgId, {.target = std::move(target), .Callback1 = std::move(callback)});
+void PubSubManager::Register(const std::string& msgId, Ref<Object> targetId, Action callback) {
+    AddSub(msgId, {.TargetId = std::move(targetId), .Callback1 = std::move(callback)});
 }
 
 void PubSubManager::AddSub(const std::string& msgId, SubscribeData subscription) {
     auto& subscriptions = MsgMap[msgId];
-    std::erase_if(subscriptions, [](const auto& other) { return !other->target; });
+    std::erase_if(subscriptions, [](const auto& other) { return !other->TargetId; });
     const bool repeated = std::ranges::any_of(subscriptions, [&](const auto& other) {
-        return other->target == subscription.target && !other->Callback0 == !subscription.Callback0;
+        return other->TargetId == subscription.TargetId && !other->Callback0 == !subscription.Callback0;
     });
     if (repeated) return LogManager::LogError("相同订阅=====" + msgId);
     subscriptions.push_back(std::make_shared<SubscribeData>(std::move(subscription)));
 }
 
-void PubSubManager::unRegister(const std::string& msgId, const Ref<Object>& target) {
+void PubSubManager::unRegister(const std::string& msgId, const Ref<Object>& targetId) {
     const auto found = MsgMap.find(msgId);
     if (found == MsgMap.end()) return;
     // Only marked, so that a delivery under way skips it too. It is swept out after the next delivery of the id.
     for (const auto& subscription : found->second) {
-        if (subscription->target == target) subscription->target = nullptr;
+        if (subscription->TargetId == targetId) subscription->TargetId = nullptr;
     }
 }
 
-void PubSubManager::unRegister(const Ref<Object>& target) {
-    for (const auto& [msgId, subscriptions] : MsgMap) unRegister(msgId, target);
+void PubSubManager::unRegister(const Ref<Object>& targetId) {
+    for (const auto& [msgId, subscriptions] : MsgMap) unRegister(msgId, targetId);
 }
 
 void PubSubManager::Publish(std::string msgId, Payload param) {
@@ -75,7 +75,8 @@ void PubSubManager::Notice(const std::string& msgId, const Payload& param) {
     // A copy, so that those who subscribe meanwhile wait for the next event.
     const std::vector subscriptions = found->second;
     for (const auto& subscription : subscriptions | std::views::reverse) {
-        if (subscription->target) subscription->Callback0 ? subscription->Callback0(param) : subscription->Callback1();
+        if (subscription->TargetId)
+            subscription->Callback0 ? subscription->Callback0(param) : subscription->Callback1();
     }
-    std::erase_if(MsgMap[msgId], [](const auto& subscription) { return !subscription->target; });
+    std::erase_if(MsgMap[msgId], [](const auto& subscription) { return !subscription->TargetId; });
 }

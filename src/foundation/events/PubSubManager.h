@@ -55,10 +55,10 @@ public:
     PubSubManager();
 
     /// A subscriber holds at most one subscription of each of these two kinds for an id. Both end with the subscriber.
-    void Register(const std::string& msgId, Ref<Object> target, std::function<void(const Payload&)> callback);
-    void Register(const std::string& msgId, Ref<Object> target, Action callback);
-    void unRegister(const Ref<Object>& target);
-    void unRegister(const std::string& msgId, const Ref<Object>& target);
+    void Register(const std::string& msgId, Ref<Object> targetId, std::function<void(const Payload&)> callback);
+    void Register(const std::string& msgId, Ref<Object> targetId, Action callback);
+    void unRegister(const Ref<Object>& targetId);
+    void unRegister(const std::string& msgId, const Ref<Object>& targetId);
 
     void Publish(std::string msgId, Payload param = {});
 
@@ -69,7 +69,8 @@ public:
 
 private:
     struct SubscribeData {
-        Ref<Object> target;
+        /// The subscriber; empty once it is gone or has unsubscribed.
+        Ref<Object> TargetId;
         std::function<void(const Payload&)> Callback0;
         Action Callback1;
     };

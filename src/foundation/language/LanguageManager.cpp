@@ -1,7 +1,6 @@
 #include "foundation/language/LanguageManager.h"
 
 #include "engine/canvas/Font.h"
-#include "engine/core/Application.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/events/PubSubManager.h"
@@ -33,13 +32,16 @@ int LanguageManager::LanguageId() {
     return languageId;
 }
 
+const std::map<SystemLanguage, int> LanguageManager::languageNameValue{
+    {SystemLanguage::ChineseSimplified, kSimplifiedChinese},
+    {SystemLanguage::Chinese, kSimplifiedChinese},
+    {SystemLanguage::ChineseTraditional, kTraditionalChinese},
+    {SystemLanguage::English, kEnglish},
+};
+
 int LanguageManager::SystemLanguageId() {
-    switch (Application::Language()) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return kSimplifiedChinese;
-        case SystemLanguage::ChineseTraditional: return kTraditionalChinese;
-        default: return kEnglish;
-    }
+    const auto found = languageNameValue.find(Application::Language());
+    return found == languageNameValue.end() ? kEnglish : found->second;
 }
 
 void LanguageManager::SetLanguageId(int id) {
@@ -50,8 +52,12 @@ void LanguageManager::SetLanguageId(int id) {
 }
 
 void LanguageManager::SwitchLanguageEvent() {
-    std::erase_if(registeredLabelTexts, [](const auto& entry) { return !entry.second.first; });
-    for (const auto& [id, entry] : std::map(registeredLabelTexts)) {
+    const auto gone = [](const auto& entry) { return !entry.second.first; };
+    std::erase_if(registeredLabelTexts, gone);
+    for (const auto& [id, entry] : registeredLabelTexts) entry.first->SetText(GetLanguageTxt(entry.second));
+    std::erase_if(registeredActionLabelTexts, gone);
+    // A copy, since an action may register labels of its own.
+    for (const auto& [id, entry] : std::map(registeredActionLabelTexts)) {
         if (entry.first && entry.second) Guarded(entry.second);
     }
     Bus().Publish(EventId_Language_Update);
@@ -65,11 +71,12 @@ std::string LanguageManager::GetLanguageTxt(int id) {
 }
 
 void LanguageManager::RegisterLabelText(const Ref<Label>& label, int languageKey) {
-    RegisterLabelText(label, [label, languageKey] { label->SetText(GetLanguageTxt(languageKey)); });
+    registeredLabelTexts[label->Id()] = {label, languageKey};
+    label->SetText(GetLanguageTxt(languageKey));
 }
 
 void LanguageManager::RegisterLabelText(const Ref<Label>& label, Action action) {
-    registeredLabelTexts[label->Id()] = {label, action};
+    registeredActionLabelTexts[label->Id()] = {label, action};
     if (action) action();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/canvas/Label.h"
+#include "engine/core/Application.h"
 
 /// Turns text ids into text in the current language, and refills registered labels when that changes.
 class LanguageManager : public Component {
@@ -16,7 +17,7 @@ public:
 
     /// -1 until the first frame of the first start has ended.
     static int LanguageId();
-    /// What the device's own language maps to.
+    /// What the device's own language maps to; English for one that has no table column.
     static int SystemLanguageId();
     /// Stores the language, refills the labels and publishes "EventId_Language_Update".
     void SetLanguageId(int id);
@@ -36,7 +37,10 @@ private:
     Task ChooseFirstLanguage();
 
     static inline int languageId = -1;
-    std::map<int, std::pair<Ref<Label>, Action>> registeredLabelTexts;
+    static const std::map<SystemLanguage, int> languageNameValue;
+    /// By the label's id. A label may sit in both; its text id is then applied before its action runs.
+    std::map<int, std::pair<Ref<Label>, int>> registeredLabelTexts;
+    std::map<int, std::pair<Ref<Label>, Action>> registeredActionLabelTexts;
 };
 
 /// Replaces "{0}", "{1}" and so on. Anything else in braces stays, so a text from a table can never fail.

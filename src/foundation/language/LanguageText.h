@@ -16,8 +16,12 @@ private:
     int preLanguageId = -1;
 };
 
-struct MLanguageInfoTxt {
+/// One entry of a localised widget: a text id of the language table.
+struct MLanguageInfo {
     int keyID = 0;
+};
+
+struct MLanguageInfoTxt : MLanguageInfo {
     Ref<Label> text;
     FIELDS(keyID, text)
 };
@@ -32,8 +36,7 @@ protected:
     void updateLanguage() override;
 };
 
-struct MLanguageInfoImg {
-    int keyID = 0;
+struct MLanguageInfoImg : MLanguageInfo {
     Ref<Image> img;
     FIELDS(keyID, img)
 };

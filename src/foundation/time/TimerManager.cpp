@@ -18,27 +18,27 @@ TimerManager::TimerManager() {
 }
 
 void TimerManager::Add(TimerData timer) {
-    Remove(timer.target, timer.method);
+    Remove(timer.TargetId, timer.method);
     List.push_back(std::make_shared<TimerData>(std::move(timer)));
 }
 
-void TimerManager::Remove(const Ref<Object>& target, const std::string& method) {
+void TimerManager::Remove(const Ref<Object>& targetId, const std::string& method) {
     // Only marked, so that a tick under way sees it too.
     for (const auto& timer : List) {
-        if (timer->target == target && (method.empty() || timer->method == method)) timer->target = nullptr;
+        if (timer->TargetId == targetId && (method.empty() || timer->method == method)) timer->TargetId = nullptr;
     }
 }
 
 void TimerManager::Tick() {
     constexpr float kRoundingSlack = 1e-4f;
-    std::erase_if(List, [](const auto& timer) { return !timer->target; });
+    std::erase_if(List, [](const auto& timer) { return !timer->TargetId; });
     const std::vector timers = List;
     for (const auto& timer : timers | std::views::reverse) {
-        if (!timer->target) continue;
+        if (!timer->TargetId) continue;
         timer->CurrTime -= Time::Delta();
         if (timer->CurrTime > kRoundingSlack) continue;
         timer->CurrTime = timer->Delay;
-        if (!timer->Loop) timer->target = nullptr;
+        if (!timer->Loop) timer->TargetId = nullptr;
         timer->Callback();
     }
 }

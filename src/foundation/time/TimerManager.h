@@ -15,19 +15,19 @@ public:
 
     // The owner's class is taken from the method, so that a subclass may start a timer on an inherited one.
     template <class Owner>
-    void Register(float delay, std::type_identity_t<Owner>* target, void (Owner::*callback)(), bool loop = false) {
-        Add({target, KeyOf(callback), [=] { (target->*callback)(); }, delay, loop});
+    void Register(float delay, std::type_identity_t<Owner>* targetId, void (Owner::*callback)(), bool loop = false) {
+        Add({targetId, KeyOf(callback), [=] { (targetId->*callback)(); }, delay, loop});
     }
     template <class Owner>
-    void Register(float delay, std::type_identity_t<Owner>* target, void (Owner::*callback)(const Payload&),
+    void Register(float delay, std::type_identity_t<Owner>* targetId, void (Owner::*callback)(const Payload&),
                   bool loop = false, Payload param = {}) {
-        Add({target, KeyOf(callback), [=] { (target->*callback)(param); }, delay, loop});
+        Add({targetId, KeyOf(callback), [=] { (targetId->*callback)(param); }, delay, loop});
     }
 
-    void UnRegister(const Ref<Object>& target) { Remove(target, ""); }
+    void UnRegister(const Ref<Object>& targetId) { Remove(targetId, ""); }
     template <class Method>
-    void UnRegister(const Ref<Object>& target, Method callback) {
-        Remove(target, KeyOf(callback));
+    void UnRegister(const Ref<Object>& targetId, Method callback) {
+        Remove(targetId, KeyOf(callback));
     }
 
     /// A failing callback ends the tick.
@@ -35,7 +35,8 @@ public:
 
 private:
     struct TimerData {
-        Ref<Object> target;
+        /// The owner; empty once it is gone or the timer has stopped.
+        Ref<Object> TargetId;
         std::string method;
         Action Callback;
         float Delay;
@@ -49,7 +50,7 @@ private:
     }
     void Add(TimerData timer);
     /// Without a method, all of the owner's.
-    void Remove(const Ref<Object>& target, const std::string& method);
+    void Remove(const Ref<Object>& targetId, const std::string& method);
 
     std::vector<std::shared_ptr<TimerData>> List;
 };

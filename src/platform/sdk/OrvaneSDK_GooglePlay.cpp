@@ -24,15 +24,22 @@ std::string Call(const std::string& method, const auto&... arguments) {
 
 void OrvaneSDK_GooglePlay::Init() {
     const Ref<OrvaneSDKCallBack> receiver = Node::Create(OrvaneSDKCallBack::kNodeName)->Add<OrvaneSDKCallBack>();
-    receiver->OnRewardVideFinish.Add(this, [this] {
-        if (const Action finish = std::exchange(onRewardFinish, nullptr)) finish();
-    });
-    receiver->OnRewardVideoShowFail.Add(this, [this](Str message) {
-        if (const Failure fail = std::exchange(onRewarFail, nullptr)) fail(message);
-    });
-    receiver->OnShareCallBack.Add(this, [this](bool isSuccess) {
-        if (const auto answer = onShareCallBack) answer(isSuccess);
-    });
+    receiver->OnRewardVideFinish.Add(this, [this] { ShowRewardFinish(); });
+    receiver->OnRewardVideoShowFail.Add(this, [this](Str message) { ShowRewardFail(message); });
+    receiver->OnShareCallBack.Add(this, [this](bool isSuccess) { ShareCallBack(isSuccess); });
+}
+
+void OrvaneSDK_GooglePlay::ShowRewardFinish() {
+    if (const Action finish = std::exchange(onRewardFinish, nullptr)) finish();
+}
+
+void OrvaneSDK_GooglePlay::ShowRewardFail(Str str) {
+    if (const Failure fail = std::exchange(onRewarFail, nullptr)) fail(str);
+}
+
+// The share's answer stays, so a second answer runs it again.
+void OrvaneSDK_GooglePlay::ShareCallBack(bool isSuccess) {
+    if (const auto answer = onShareCallBack) answer(isSuccess);
 }
 
 void OrvaneSDK_GooglePlay::ShowReward(Action success, Failure fail) {

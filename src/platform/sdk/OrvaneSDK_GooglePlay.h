@@ -35,6 +35,11 @@ public:
     void SendAdjustEvent(Str token) override;
 
 private:
+    // The SDK's answers, heard through the receiver. The finish and the failure each clear only their own action.
+    void ShowRewardFinish();
+    void ShowRewardFail(Str str);
+    void ShareCallBack(bool isSuccess);
+
     Action onRewardFinish;
     Failure onRewarFail;
     std::function<void(bool)> onShareCallBack;

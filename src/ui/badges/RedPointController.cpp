@@ -27,10 +27,12 @@ const std::vector<std::pair<Key, std::vector<Key>>> Tree{
 void RedPointController::init() {
     LogManager::Log("[RedPointController][init]");
     Bus().Register(RedPoint_Set, this, [this](const Payload& event) { onRedPoint_Set(event.As<Event>()); });
-    CallSubManager::instance().Register(RedPoint_Get, [this](const Payload& event) -> Payload {
-        const Data* item = GetItem(event.As<Event>().key, event.As<Event>().id);
-        return item ? Payload(*item) : Payload();
-    });
+    CallSubManager::instance().Register(RedPoint_Get, [this](const Payload& event) { return onRedPoint_Get(event); });
+}
+
+Payload RedPointController::onRedPoint_Get(const Payload& event) {
+    const Data* item = GetItem(event.As<Event>().key, event.As<Event>().id);
+    return item ? Payload(*item) : Payload();
 }
 
 void RedPointController::onRedPoint_Set(const Event& event) {

@@ -69,6 +69,8 @@ public:
 
 private:
     void onRedPoint_Set(const RedPoint::Event& event);
+    /// The badge of an Event, as a copy; nothing while it is off.
+    Payload onRedPoint_Get(const Payload& event);
     /// The list that holds or would hold a key's badges. Null when an ancestor is missing and not to be made.
     std::list<RedPoint::Data>* SiblingsOf(Key key, bool makeAncestors);
 

@@ -14,6 +14,7 @@ void RedPointItem::OnCreate() {
 
 void RedPointItem::SetPoint(const RedPoint::Event& msg) {
     if (msg.key == RedPoint::Key::Not) return;
+    hasTree = RedPointController::HasChildren(msg.key);
     myKey = msg.key;
     myID = msg.id;
     onBadge_Update();
@@ -21,7 +22,7 @@ void RedPointItem::SetPoint(const RedPoint::Event& msg) {
 
 void RedPointItem::onBadge_Update() {
     const RedPoint::Data* item = RedPointController::instance().GetItem(myKey, myID);
-    node->SetActive(item && (!RedPointController::HasChildren(myKey) || item->GetCount() > 0));
+    node->SetActive(item && (!hasTree || item->GetCount() > 0));
 }
 
 void RedPointItem::ShowAndSet(bool visible) {

@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Whether the key has keys below it: such a badge shows while one of them is set.
+    bool hasTree = false;
     /// For a badge that asks its feature: shows or hides it, and sets its key to match.
     void ShowAndSet(bool visible);
 };

@@ -9,6 +9,10 @@ void AItemList::RefreshData(std::vector<Payload> ds) {
     datas = std::move(ds);
     while (itemGoList.size() < datas.size()) itemGoList.push_back(GetItem());
     for (; itemGoList.size() > datas.size(); itemGoList.pop_back()) RemoveItem(itemGoList.back());
+    RefreshItemData();
+}
+
+void AItemList::RefreshItemData() {
     for (size_t i = 0; i < datas.size(); ++i) {
         itemGoList[i]->SetSubData(datas[i]);
         if (cb) WireTap(itemGoList[i]);

@@ -48,6 +48,8 @@ public:
     void DestroyView() override;
 
 private:
+    /// Hands each item its datum, and wires its tap when there is a callback.
+    void RefreshItemData();
     Ref<IAItemRenderer> GetItem();
     void RemoveItem(const Ref<IAItemRenderer>& item);
     void WireTap(const Ref<IAItemRenderer>& item);

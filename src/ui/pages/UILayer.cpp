@@ -30,10 +30,22 @@ Vec2 LeavingPlace(const UIData& leaving, const UIData& coming, PopupType comingT
 }  // namespace
 
 void UILayer::InitLayer(const Ref<Node>& root) {
-    layers = {AddStretched(root, "scene"), AddStretched(root, "sole"), AddStretched(root, "panel"),
-              AddStretched(root, "loading")};
+    sceneLayer = AddStretched(root, "scene");
+    soleLayer = AddStretched(root, "sole");
+    panelLayer = AddStretched(root, "panel");
+    loadingLayer = AddStretched(root, "loading");
     soleBlack = AddBlack(LayerOf(LayerType::Sole), "soleBlack");
     panelBlack = AddBlack(LayerOf(LayerType::Panel), "panelBlack");
+}
+
+const Ref<Node>& UILayer::LayerOf(LayerType type) const {
+    switch (type) {
+        case LayerType::Scene: return sceneLayer;
+        case LayerType::Sole: return soleLayer;
+        case LayerType::Panel: return panelLayer;
+        case LayerType::Loading: break;
+    }
+    return loadingLayer;
 }
 
 Ref<Node> UILayer::AddBlack(const Ref<Node>& rt, const std::string& name) {

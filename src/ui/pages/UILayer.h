@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "ui/pages/UIBase.h"
 
 /// The four layers under the canvas, with their dimming overlays. A page is on a layer exactly while it is shown.
@@ -26,7 +24,8 @@ public:
 
 private:
     static Ref<Node> AddBlack(const Ref<Node>& rt, const std::string& name);
-    const Ref<Node>& LayerOf(LayerType type) const { return layers.at(static_cast<size_t>(type)); }
+    const Ref<Node>& LayerOf(LayerType type) const;
 
-    std::array<Ref<Node>, 4> layers;
+    /// Drawn in this order, each above the one before.
+    Ref<Node> sceneLayer, soleLayer, panelLayer, loadingLayer;
 };

@@ -5,8 +5,20 @@
 REGISTER_COMPONENT(UIRoot);
 
 void UIRoot::OnStart() {
+    RegsiterPubSub();
     eventSystem = node->Get<EventSystem>("EventSystem");
-    if (!eventSystem) return;
-    Bus().Register(EventId_ScreenBlock, this, [this] { eventSystem->SetEnabled(false); });
-    Bus().Register(EventId_ScreenUnblock, this, [this] { eventSystem->SetEnabled(true); });
+}
+
+// The subscriptions end with the root.
+void UIRoot::RegsiterPubSub() {
+    Bus().Register(EventId_ScreenBlock, this, [this] { OnRequestScreenBlock(); });
+    Bus().Register(EventId_ScreenUnblock, this, [this] { OnRequestScreenUnblock(); });
+}
+
+void UIRoot::OnRequestScreenBlock() {
+    if (eventSystem) eventSystem->SetEnabled(false);
+}
+
+void UIRoot::OnRequestScreenUnblock() {
+    if (eventSystem) eventSystem->SetEnabled(true);
 }

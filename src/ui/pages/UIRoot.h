@@ -9,9 +9,15 @@ public:
     Ref<Canvas> MainCanvas() const { return node->Get<Canvas>(); }
     Ref<Camera> UICamera() const { return MainCanvas()->worldCamera; }
 
+    /// No touch reaches a page until the unblock.
+    void OnRequestScreenBlock();
+    void OnRequestScreenUnblock();
+
 protected:
     void OnStart() override;
 
 private:
+    void RegsiterPubSub();
+
     Ref<EventSystem> eventSystem;
 };

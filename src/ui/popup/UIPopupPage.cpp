@@ -39,9 +39,10 @@ void UIPopupPage::InitEvent() {
         GetUIComponent("Image")->SetActive(false);
         titleLabel->node->SetActive(false);
     }
-    Bus().Register(EventId_ChangePopupTitle, this,
-                   [this](const Payload& title) { titleLabel->SetText(title.As<std::string>()); });
+    Bus().Register(EventId_ChangePopupTitle, this, [this](const Payload& title) { OnChangeTitle(title); });
 }
+
+void UIPopupPage::OnChangeTitle(const Payload& obj) { titleLabel->SetText(obj.Or("")); }
 
 void UIPopupPage::Preload(Action cb) {
     const bool hadItem = static_cast<bool>(curItem);

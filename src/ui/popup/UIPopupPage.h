@@ -47,6 +47,8 @@ public:
     void DestroyView() override;
 
     void SetOnCloseBg(bool b) { canCloseByBg = b; }
+    /// The title becomes the given text.
+    void OnChangeTitle(const Payload& obj);
     virtual void OnCloseAni(Action ac);
     /// Returns what the page holds of its sheet of sprites.
     void ReleaseAtlas();

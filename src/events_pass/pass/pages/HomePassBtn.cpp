@@ -8,6 +8,7 @@
 #include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(HomePassBtn);
+REGISTER_COMPONENT(RedPoint_Pass_Btn);
 
 namespace {
 
@@ -61,19 +62,23 @@ float HomePassBtn::ProgressValue() {
     return static_cast<float>(points / row->Rate);
 }
 
-// Ready, with a badge that counts them, when rewards wait; or when below the top level the waiting
-// points would already complete the level.
-void HomePassBtn::UpdateUI() {
-    const int claimable = Pass().GetAllCanGetRewardCount();
+// Ready when rewards wait, or when below the top level the waiting points would already complete the level.
+bool HomePassBtn::IsReady() {
     const bool settled = Pass().CheckIsMaxLevel() || ProgressValue() < 1;
-    const bool ready = claimable > 0 || !settled;
+    return Pass().GetAllCanGetRewardCount() > 0 || !settled;
+}
+
+void HomePassBtn::UpdateUI() {
+    const bool ready = IsReady();
     ProgressTran->SetActive(!ready);
     OpenTran->SetActive(ready);
-    if (const Ref<Node> badge = node->Find("RedPoint")) {
-        badge->SetActive(claimable > 0);
-        if (const Ref<Label> count = badge->GetInChildren<Label>()) count->SetText(std::to_string(claimable));
-    }
     ShowTheme();
+}
+
+void RedPoint_Pass_Btn::onBadge_Update() {
+    const int claimable = Pass().GetAllCanGetRewardCount();
+    if (claimable > 0 && mP_Text) mP_Text->SetText(std::to_string(claimable));
+    ShowAndSet(HomePassBtn::IsReady());
 }
 
 void HomePassBtn::OnBtnClick() { Pages().PushView(UIConfig::UIPassPage); }

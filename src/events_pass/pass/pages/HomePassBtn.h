@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Task.h"
 #include "home/buttons/HomeBtn.h"
+#include "ui/badges/RedPointItem.h"
 
 /// The pass's entry on the home page while a cycle runs: the theme's picture, the level being filled with the points
 /// that wait for the pass page, or a ready look when rewards wait to be claimed; and the time left in the cycle.
@@ -32,6 +33,8 @@ public:
     void RefreshUI();
     /// The level being filled, counting the points that wait; above 1 once they would complete it.
     static float ProgressValue();
+    /// Rewards wait, or the waiting points would complete a level below the top one.
+    static bool IsReady();
 
 protected:
     void OnEnable() override;
@@ -39,4 +42,14 @@ protected:
 
 private:
     void ShowTheme();
+};
+
+/// The badge of the pass button: on while the button is ready, showing how many rewards wait when some do.
+class RedPoint_Pass_Btn : public RedPointItem {
+public:
+    Ref<Label> mP_Text;
+
+    FIELDS_AFTER(RedPointItem, mP_Text)
+
+    void onBadge_Update() override;
 };
