@@ -19,10 +19,12 @@ void PropItem::OnCreate() {
 }
 
 void PropItem::OnEnable() {
-    Bus().Register(EventId_Game_UpdateProp, this, [this] { UpdateUI(); });
-    Bus().Register(EventID_Item_UpdateNum, this, [this](const Payload& item) {
-        if (item.Or(0) == static_cast<int>(GetItemId())) UpdateUI();
-    });
+    Bus().Register(EventId_Game_UpdateProp, this, [this] { UpdateProp(); });
+    Bus().Register(EventID_Item_UpdateNum, this, [this](const Payload& item) { UpdateItem(item.Or(0)); });
+}
+
+void PropItem::UpdateItem(int itemId) {
+    if (itemId == static_cast<int>(GetItemId())) UpdateUI();
 }
 
 void PropItem::OnDisable() { Bus().unRegister(this); }

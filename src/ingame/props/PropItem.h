@@ -27,6 +27,10 @@ public:
     ItemId GetItemId() const { return Props::ItemOf(PropType); }
     void Init() { UpdateUI(); }
     void UpdateUI();
+    /// After a prop was used.
+    void UpdateProp() { UpdateUI(); }
+    /// After the count of an item changed: this button's own, or another's.
+    void UpdateItem(int itemId);
     void UpdateName();
     void PlayAnim();
     void StopAnim();
