@@ -15,7 +15,9 @@ constexpr int kFirstNameText = 5003;  ///< then one for each bar prop, in type o
 }  // namespace
 
 void PropItem::OnCreate() {
-    if (button) button->SetClickCallback(WhileAlive([this] { OnBtnClick(); }));
+    if (!button) return;
+    button->SetClickCallback(WhileAlive([this] { OnBtnClick(); }));
+    imageEffects = button->node->GetAllInChildren<MeshEffect>(true);
 }
 
 void PropItem::OnEnable() {
@@ -49,6 +51,9 @@ void PropItem::UpdateUI() {
     } else {
         if (lockObj) lockObj->SetActive(true);
         if (nameText) nameText->SetText(Localised(kLevelText, 0));
+    }
+    for (const Ref<MeshEffect>& effect : imageEffects) {
+        if (effect) effect->SetEnabled(false);
     }
 }
 
