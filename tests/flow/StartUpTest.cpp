@@ -108,3 +108,24 @@ TEST_F(StartUp, ARemoteLevelOrderIsTakenOnlyWhenItNamesEveryLevelOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, PlainBlockColoursPairWhiteWithOneOther) {
+    Start();
+    const Ref<GameManager> game = GameManager::instance;
+    EXPECT_TRUE(game->GetRandomCubeColor(false).colors.empty()) << "nothing before they are loaded";
+    Tasks::Start(game.Get(), game->InitRandomCubeColors());
+    driver->Wait(0.5);
+    ASSERT_EQ(game->randomCubeColorList.size(), GameManager::randomColors.size());
+    ASSERT_EQ(game->randomCubeColorTList.size(), GameManager::randomColorTs.size());
+    const CubeColorPair pair = game->GetRandomCubeColor(false);
+    ASSERT_EQ(pair.colors.size(), 2u);
+    EXPECT_EQ(pair.colors[0], game->randomCubeColorList[0]);
+    EXPECT_NE(pair.colors[1], game->randomCubeColorList[0]);
+    const auto other = std::ranges::find(game->randomCubeColorList, pair.colors[1]) - game->randomCubeColorList.begin();
+    EXPECT_EQ(pair.colorTs[1], game->randomCubeColorTList[static_cast<size_t>(other)]) << "each with its own twin";
+    EXPECT_EQ(game->GetRandomCubeColor(true).colors[1], game->randomCubeColorList[0]) << "white last when reversed";
+}
+
+}  // namespace

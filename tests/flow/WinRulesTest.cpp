@@ -5,6 +5,7 @@
 #include "ingame/result/UIGameWinPage3.h"
 #include "ingame/result/WinRules.h"
 #include "support/GameTest.h"
+#include "ui/pages/UIManager.h"
 
 namespace {
 
@@ -87,6 +88,23 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
     EXPECT_EQ(goneOn, 7);
     EXPECT_EQ(offers, (std::vector<int>{0, 4}));
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("UINoAdPanel")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinPage, TheUnwiredShareAsksTheHostAndNoAlbumCellIsLocked) {
+    Start();
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    const auto page = Pages().GetUI(UIConfig::UIGameWinPage3).As<UIGameWinPage3>();
+    ASSERT_TRUE(page);
+    Calls("shareMessage");
+    UIGameWinPage3::OnShareBtnClick();
+    Do("wait 0.1");
+    EXPECT_EQ(Calls("shareMessage").size(), 1u);
+    EXPECT_EQ(page->GetLockItemPos(), Vec3(0)) << "no album cell carries the level id -1";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/input/Input.h"
 #include "foundation/events/PubSubManager.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/settings/GlobalConfig.h"
@@ -90,6 +93,52 @@ TEST_F(HouseAreas, DarkeningIsUndoneToEachSurfacesOwnColours) {
     house->RestoreOriginalColors();
     EXPECT_EQ(pond->Overrides(0).GetColor("_DeepColor"), deep);
     EXPECT_EQ(walls->Overrides(0).GetColor("_Color"), walls->materials.front()->color);
+}
+
+TEST_F(HouseAreas, APieceIsFilledByItsOwnShareAndKeepsAFillAsItsEnds) {
+    ShowCottage();
+    const Ref<BuildHomeFragment> piece = house->AreaOf(kPorch)->buildObjAndTXs.front();
+    piece->FillBegin = 2;
+    piece->FillEnd = 6;
+    piece->SetProgress(0.25f);
+    EXPECT_FLOAT_EQ(piece->CurrentFill, 3);
+    piece->SetProgress(7);
+    EXPECT_FLOAT_EQ(piece->CurrentFill, 6) << "no further than its end";
+    piece->SetFill(4);
+    piece->SetFillBegin();
+    EXPECT_FLOAT_EQ(piece->FillBegin, 4);
+    piece->SetFill(5);
+    piece->SetFillEnd();
+    EXPECT_FLOAT_EQ(piece->FillEnd, 5);
+    piece->SetDissolveDirection(static_cast<int>(DissolveDirection::X));
+    EXPECT_FLOAT_EQ(piece->GetOffset(), piece->node->Position().x);
+}
+
+TEST_F(HouseAreas, ADragTurnsTheShownHouseOnlyAFewDegrees) {
+    ShowCottage();
+    const Ref<BuildHomeManager> scene = controller.BuildHomeManager();
+    scene->StopOrBeginRoate();
+    const auto turn = [&] { return std::remainder(scene->Current->LocalEuler().y, 360.0f); };
+    scene->Current->SetLocalEuler(Vec3(0));
+    scene->RotateWithClamp(15);
+    EXPECT_NEAR(turn(), 15, 0.01f);
+    scene->RotateWithClamp(15);
+    EXPECT_NEAR(turn(), 20, 0.01f);
+    scene->RotateWithClamp(-90);
+    EXPECT_NEAR(turn(), -10, 0.01f);
+
+    scene->Current->SetLocalEuler(Vec3(0));
+    Input::Press(1, {300, 700});
+    driver->Wait(0.05);
+    Input::Move(1, {330, 700});
+    driver->Wait(1.0 / 60);
+    scene->HandleMobileRotationAndScale();
+    EXPECT_LT(turn(), -0.1f) << "a drag to the right turns the house the other way";
+    GlobalConfig::IsRotate = false;
+    const float before = turn();
+    scene->HandleEditorRotation();
+    EXPECT_EQ(turn(), before) << "not with turning switched off";
+    Input::Release(1, {330, 700});
 }
 
 }  // namespace

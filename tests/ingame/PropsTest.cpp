@@ -1,7 +1,9 @@
+#include "engine/canvas/Effects.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "gameplay/level/physics/ItemObj.h"
 #include "ingame/InGameTest.h"
+#include "ingame/props/PropItem.h"
 #include "ingame/props/PropTypes.h"
 
 namespace {
@@ -122,6 +124,20 @@ TEST_F(PropUse, WithoutACardThePageSendsToTheShopAndStays) {
     EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGamePropPage)) << "a skipped video changes nothing";
     EXPECT_FALSE(Level().matchObjUnlocks[3]);
     Pages().CloseView(UIConfig::UIShopFullPage);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropUse, ARefreshSwitchesOffTheButtonsEffects) {
+    Play(2);
+    const Ref<Node> button = MakeOnCanvas(
+        "{AButton: {}, PropItem: {PropType: ClearNail, button: .}, children: {Icon: {Image: {}, GreyEffect: {}}}}");
+    const Ref<GreyEffect> grey = button->Find("Icon")->Get<GreyEffect>();
+    ASSERT_TRUE(grey->IsEnabled());
+    button->Get<PropItem>()->UpdateUI();
+    EXPECT_FALSE(grey->IsEnabled());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "foundation/tables/ConfigData.h"
 #include "platform/PlatformTest.h"
 #include "shop/buttons/PurchaseProp.h"
+#include "shop/giftpack/GiftBottom.h"
 #include "shop/giftpack/GiftBottomContainer.h"
+#include "shop/pager/HorScrollerRect.h"
 #include "shop/pager/ShopPartItem_HorPack.h"
 #include "ui/pages/UIManager.h"
 
@@ -127,6 +129,24 @@ TEST_F(ShopSections, APagerWithOnePackStaysAtItsStart) {
     Wait(0.6);
     EXPECT_EQ(pager->currentIndex(), 0);
     EXPECT_EQ(pager->scrollView->NormalizedPosition().x, 0) << "not a division by nothing";
+}
+
+TEST_F(ShopSections, APagerSlidesToAShareOfItsWidthWhenAskedAndTheGiftTableIsReadByType) {
+    const Ref<Node> view = MakeOnCanvas(
+        "{size: [300, 100], HorScrollerRect: {content: Content, horizontal: true, vertical: false},"
+        " children: {Content: {size: [900, 100]}}}");
+    const Ref<Node> content = view->Find("Content");
+    view->Get<HorScrollerRect>()->DoByRate(0.3f, 40);
+    Wait(0.25);
+    EXPECT_NEAR(content->AnchoredPosition().x, 40 - 900 * 0.3f, 0.5f);
+
+    for (const int type : {5, 99}) {
+        const std::vector<const Game_GiftPackCfg*> rows = FindGiftPackByType(type);
+        EXPECT_EQ(rows.empty(), type == 99);
+        for (const Game_GiftPackCfg* row : rows) EXPECT_EQ(row->ShopType, type);
+        EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [](const Game_GiftPackCfg* row) { return row->id; }))
+            << "in the table's order";
+    }
 }
 
 TEST_F(ShopSections, ACarouselCellDoesNotSellAPackThatWasBoughtElsewhere) {

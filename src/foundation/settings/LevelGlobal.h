@@ -21,6 +21,8 @@ struct LevelGlobal {
     static inline int CurrentMatchObjNum = 0;  ///< boxes cleared so far
     static inline bool IsPropUseing = false;
     static inline bool IsGeneratePuzzleCube = false, IsCollectPuzzleCube = false;
+    /// A second registry of box-slot shapes by colour, beside the one that loading fills; the game leaves it empty.
+    static inline std::map<MatchColorType, std::vector<MatchShapeType>> MatchSlotDic;
 
     static int RemainNailNum() { return MaxNailNum > CurrentNailNum ? MaxNailNum - CurrentNailNum : 0; }
 
@@ -42,4 +44,11 @@ struct LevelGlobal {
     static void AddCurrentMatchObjNum() { ++CurrentMatchObjNum; }
     /// An index outside the palette logs an error and answers the first colour.
     static MatchColorType GetMatchColorType(int index);
+
+    // The game does not call these.
+    /// Forgets the level: no row, no colours, no counts, no slots, no prop in use.
+    static void Clear();
+    static void EnqueueMatchSlot(MatchColorType colour, MatchShapeType shape);
+    /// The shape registered last for the colour; a colour without one logs an error and answers Common.
+    static MatchShapeType DequeueMatchSlot(MatchColorType colour);
 };

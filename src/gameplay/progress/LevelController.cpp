@@ -16,20 +16,20 @@ int TableSize() { return static_cast<int>(Table().size()); }
 
 }  // namespace
 
-PlayerSaveData& LevelController::Player() const { return Saved<PlayerSaveData>(); }
-LevelRoundSaveData& LevelController::Rounds() const { return Saved<LevelRoundSaveData>(); }
+PlayerSaveData& LevelController::playerSaveData() const { return Saved<PlayerSaveData>(); }
+LevelRoundSaveData& LevelController::levelRoundSaveData() const { return Saved<LevelRoundSaveData>(); }
 
 RoundData* LevelController::RoundEntry() const {
-    LevelRoundSaveData& rounds = Rounds();
-    const std::string key = std::to_string(Player().cur_round);
+    LevelRoundSaveData& rounds = levelRoundSaveData();
+    const std::string key = std::to_string(playerSaveData().cur_round);
     return rounds.levelData.contains(key) ? &rounds.levelData[key] : nullptr;
 }
 
-int LevelController::LevelId() const { return Player().level; }
-void LevelController::SetLevelId(int level) { Player().level = level; }
+int LevelController::LevelId() const { return playerSaveData().level; }
+void LevelController::SetLevelId(int level) { playerSaveData().level = level; }
 int LevelController::MaxLevelId() const { return static_cast<int>(GlobalConfig::LevelCfgs.size()); }
-bool LevelController::IsVibrate() const { return Player().openVibrate; }
-int LevelController::GetCurRound() const { return Player().cur_round; }
+bool LevelController::IsVibrate() const { return playerSaveData().openVibrate; }
+int LevelController::GetCurRound() const { return playerSaveData().cur_round; }
 
 bool LevelController::IsMaxLevel() { return GetCurRound() <= 1 ? MaxLevelId() < LevelId() : CurRoundIsMax(); }
 
@@ -73,7 +73,7 @@ int LevelController::CurRoundRemain() {
 }
 
 void LevelController::AddRound(int round) {
-    LevelRoundSaveData& rounds = Rounds();
+    LevelRoundSaveData& rounds = levelRoundSaveData();
     if (rounds.levelData.contains(round)) {
         LogManager::LogWarning(fmt::format("已存在轮次{}", round));
         return SyncLev(round);
@@ -86,7 +86,7 @@ void LevelController::AddRound(int round) {
 }
 
 void LevelController::SyncLev(int round) {
-    LevelRoundSaveData& rounds = Rounds();
+    LevelRoundSaveData& rounds = levelRoundSaveData();
     if (!rounds.levelData.contains(round)) return;
     std::vector<int>& list = rounds.levelData[round].cacheLev;
     if (std::ssize(list) >= TableSize() - 1) return;
@@ -101,16 +101,16 @@ void LevelController::SyncLev(int round) {
 void LevelController::CheckRoundata() {
     const int round = GetCurRound();
     if (CurRoundRemain() <= kRoundsPreparedAhead) AddRound(round + 1);
-    if (IsMaxLevel()) ++Player().cur_round;
+    if (IsMaxLevel()) ++playerSaveData().cur_round;
     if (round > 1) SyncLev(round);
-    Rounds().SaveData();
+    levelRoundSaveData().SaveData();
 }
 
 void LevelController::AddCurRoundIndex() {
     RoundData* entry = RoundEntry();
     if (!entry) return;
     ++entry->roundLevIndex;
-    Rounds().SaveData();
+    levelRoundSaveData().SaveData();
 }
 
 RoundData& LevelController::GetRoundata() {
@@ -118,7 +118,7 @@ RoundData& LevelController::GetRoundata() {
     if (RoundData* entry = RoundEntry()) return *entry;
     LogManager::LogWarning(fmt::format("第{}轮缺少关卡数据，重新生成", GetCurRound()));
     AddRound(GetCurRound());
-    Rounds().SaveData();
+    levelRoundSaveData().SaveData();
     return *RoundEntry();
 }
 

@@ -64,8 +64,8 @@ public:
     void LevelExit(LevelExitType exitType);
 
 private:
-    PlayerSaveData& Player() const;
-    LevelRoundSaveData& Rounds() const;
+    PlayerSaveData& playerSaveData() const;
+    LevelRoundSaveData& levelRoundSaveData() const;
     RoundData* RoundEntry() const;
 
     bool isLoading = false;

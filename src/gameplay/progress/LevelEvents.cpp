@@ -50,8 +50,8 @@ void LevelController::Init() {
     Bus().Register(EventId_Game_LevelRevive, this, [this](const Payload& why) { LevelRevive(why); });
     Bus().Register(EventId_Game_LevelNext, this, [this] { LevelNext(); });
     Bus().Register(EventId_Game_LevelExit, this, [this](const Payload& how) { LevelExit(how.As<LevelExitType>()); });
-    Player();
-    Rounds();
+    playerSaveData();
+    levelRoundSaveData();
 }
 
 float LevelController::LevelProgress() {
@@ -75,7 +75,7 @@ void LevelController::LevelPause(bool paused) {
 }
 
 void LevelController::LevelWin() {
-    PlayerSaveData& player = Player();
+    PlayerSaveData& player = playerSaveData();
     const int won = player.level;
     GameTrackEvent::TrackEvent("Level_win", {{"level_id", won}});
     player.level = won + 1;

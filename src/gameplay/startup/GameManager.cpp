@@ -19,10 +19,6 @@ std::optional<int> UnlockLevelOf(SystemUnlockType unlockType) {
     return std::nullopt;
 }
 
-void PlaySound(const AudioConfig::AudioData& sound) {
-    if (AudioManager::instance().Sound()) AudioManager::instance().PlayAudio(sound.path, sound.loopCount);
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -31,17 +27,25 @@ void GameManager::OnCreate() {
     // A taller screen sees more above and below, so that the width in view stays the same.
     mainCamera->orthographicSize = (Screen::Height() / Screen::Width() - 1.7786666f) * 5.6362705f + 13;
 
-    Bus().Register(EventId_InitGame, this, [this] { Run(InitGameIEn()); });
+    Bus().Register(EventId_InitGame, this, [this] { InitGame(); });
     Bus().Register(EventId_ChangeBGMState, this, [this](const Payload& on) { OnChangeBGM(on.As<bool>()); });
-    Bus().Register(EventId_PlayAudio, this, [](const Payload& clip) { PlaySound({clip.As<std::string>()}); });
+    Bus().Register(EventId_PlayAudio, this, [](const Payload& clip) { PlayAudio(clip.As<std::string>()); });
     Bus().Register(EventId_PlayAudioLoop, this,
-                   [](const Payload& sound) { PlaySound(sound.As<AudioConfig::AudioData>()); });
+                   [](const Payload& sound) { PlayAudioLoop(sound.As<AudioConfig::AudioData>()); });
 
     // No frame follows the last one to deliver an event, so quitting saves there and then.
     Application::Get().onQuit.Add(this, [] { DataSaveManager::instance().SaveData(); });
     Application::Get().onFocus.Add(this, [](bool focused) {
         if (!focused) Bus().Publish(EventId_SaveAllData);
     });
+}
+
+void GameManager::InitGame() { Run(InitGameIEn()); }
+
+void GameManager::PlayAudio(const std::string& clipName) { PlayAudioLoop({clipName}); }
+
+void GameManager::PlayAudioLoop(const AudioConfig::AudioData& audioData) {
+    if (AudioManager::instance().Sound()) AudioManager::instance().PlayAudio(audioData.path, audioData.loopCount);
 }
 
 void GameManager::OnChangeBGM(bool on) const {

@@ -13,6 +13,11 @@ struct RandomMaterial {
     FIELDS(Group, randomCubeColorList, randomCubeColorTList)
 };
 
+/// White and one other plain colour for a block, with their see-through twins in the same order.
+struct CubeColorPair {
+    std::vector<std::shared_ptr<Material>> colors, colorTs;
+};
+
 /// Starts the game, holds the scene's cameras and canvas, and answers which features are unlocked.
 class GameManager : public Component {
 public:
@@ -46,6 +51,15 @@ public:
     static bool IsSystemUnlockCache(SystemUnlockType unlockType);
     static void SetSystemUnlockCache(SystemUnlockType unlockType);
 
+    // Plain block colours, which the game does not use.
+    /// Names of the plain colours and of their see-through twins, white first in both.
+    static const std::vector<std::string> randomColors, randomColorTs;
+    std::vector<std::shared_ptr<Material>> randomCubeColorList, randomCubeColorTList;
+    /// Loads both lists, one material after the other; a material that fails is left out.
+    Task InitRandomCubeColors();
+    /// Empty unless both lists hold white and one colour more.
+    CubeColorPair GetRandomCubeColor(bool isReverse) const;
+
     float UICanvasWidth() const { return uiRoot->Size().x; }
     /// True once start-up has asked for the first screen.
     bool HasStarted() const { return started; }
@@ -54,12 +68,18 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Starts the start-up sequence.
+    void InitGame();
     void OnChangeBGM(bool on) const;
+    /// Once, when sound is on.
+    static void PlayAudio(const std::string& clipName);
+    static void PlayAudioLoop(const AudioConfig::AudioData& audioData);
 
     Task InitGameIEn();
     void ReceiveBMS();
     static void InitController();
     Task OpenFirstScreen();
+    static Task LoadRandomCubeColors(std::vector<std::string> names, std::vector<std::shared_ptr<Material>>* list);
 
     bool started = false;
 };

@@ -49,11 +49,11 @@ void UIBuildHomePage::InitEvent() {
     RewardBaoXiangIcon = GetUIComponent("RewardBaoXiangIcon");
     RMaskBtn = GetUIComponent<AButton>("RMaskBtn");
 
-    LastBtn->SetClickCallback([this] { Run(GoNextOrLastBtn(false)); });
-    NextBtn->SetClickCallback([this] { Run(GoNextOrLastBtn(true)); });
-    for (const Ref<AButton>& away : {BackBtn, ContinueBtn01, ComingBtn01}) {
-        away->SetClickCallback([this] { OnclickBackBtn(); });
-    }
+    LastBtn->SetClickCallback([this] { OnclickLastBtn(); });
+    NextBtn->SetClickCallback([this] { OnclickNextBtn(); });
+    BackBtn->SetClickCallback([this] { OnclickBackBtn(); });
+    ContinueBtn01->SetClickCallback([this] { OnclickConinueBtn(); });
+    ComingBtn01->SetClickCallback([this] { OnclickComingBtn(); });
     RMaskBtn->SetClickCallback([this] { OnclickRMaskBtn(); });
     BuildBtn01->EnableHoldToTrigger = true;
     BuildBtn01->SetContinueClickCallback([this] { OnclickBuildBtn(); });

@@ -58,6 +58,11 @@ private:
     void RewardBaoXiangBgRotate();
 
     void OnclickBackBtn();
+    /// Nothing is left to spend, or this house is not built yet: both leave.
+    void OnclickConinueBtn() { OnclickBackBtn(); }
+    void OnclickComingBtn() { OnclickBackBtn(); }
+    void OnclickLastBtn() { Run(GoNextOrLastBtn(false)); }
+    void OnclickNextBtn() { Run(GoNextOrLastBtn(true)); }
     Task Leave();
     Task GoNextOrLastBtn(bool isNext);
     void ChedkBackOrNext();

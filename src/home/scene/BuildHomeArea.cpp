@@ -131,7 +131,5 @@ void BuildHomeArea::ShowAll() {
 }
 
 void BuildHomeArea::SetEveryFragmentProgress(float progress) {
-    for (const Ref<BuildHomeFragment>& piece : buildObjAndTXs) {
-        piece->SetFill(piece->FillBegin + Clamp01(progress) * (piece->FillEnd - piece->FillBegin));
-    }
+    for (const Ref<BuildHomeFragment>& piece : buildObjAndTXs) piece->SetProgress(progress);
 }

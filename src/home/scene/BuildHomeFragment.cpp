@@ -30,7 +30,8 @@ void BuildHomeFragment::SetFillSpace(const Ref<Node>& space) {
     if (const Ref<MeshRenderer> renderer = Renderer()) renderer->fillSpace = space;
 }
 
-void BuildHomeFragment::SetDissolveDirection(int dissolveDirection) {
+void BuildHomeFragment::SetDissolveDirection(int direction) {
+    dissolveDirection = direction;
     EachSlot(
         [&](PropertyBlock& block) { block.SetFloat("_DissolveDirection", static_cast<float>(dissolveDirection)); });
 }
@@ -59,3 +60,9 @@ void BuildHomeFragment::TriggerBounce() {
                       .Append(Tweens::Scale(node, kBounceScale, kBounceSeconds))
                       .Append(Tweens::Scale(node, 1, kBounceSeconds));
 }
+
+// Nothing in the game calls these.
+
+void BuildHomeFragment::SetProgress(float progress) { SetFill(FillBegin + Clamp01(progress) * (FillEnd - FillBegin)); }
+
+float BuildHomeFragment::GetOffset() const { return node->Position()[std::clamp(dissolveDirection, 0, 2)]; }

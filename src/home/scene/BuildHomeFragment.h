@@ -21,16 +21,26 @@ public:
     void Init();
     /// Measures the fill in this space from now on.
     void SetFillSpace(const Ref<Node>& space);
-    void SetDissolveDirection(int dissolveDirection);
+    void SetDissolveDirection(int direction);
     void SetFill(float fill);
     Tween DoFill(float targetFill, float duration);
     void TriggerBounce();
     Ref<MeshRenderer> Renderer();
+
+    // Nothing in the game calls these.
+    /// 0 to 1 between the piece's own start and end.
+    void SetProgress(float progress);
+    /// The piece's world position along its area's axis.
+    float GetOffset() const;
+    /// The fill shown now becomes where the piece starts, or ends.
+    void SetFillBegin() { FillBegin = CurrentFill; }
+    void SetFillEnd() { FillEnd = CurrentFill; }
 
 private:
     /// Applies a change to the overrides of every material slot.
     void EachSlot(const std::function<void(PropertyBlock&)>& change);
 
     Ref<MeshRenderer> _renderer;
+    int dissolveDirection = 1;  ///< 0 x, 1 y, 2 z
     Tween bounceTween, fillTween;
 };

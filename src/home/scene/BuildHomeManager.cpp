@@ -24,7 +24,7 @@ void BuildHomeManager::Init(BuildHomeController& owner) {
     Pool = node->Find("Pool");
     CoinPool = node->Find("CoinPool");
     Bgs = node->Find("Bgs");
-    controller = &owner;
+    buildHomeController = &owner;
     InitHome();
 }
 
@@ -43,7 +43,7 @@ void BuildHomeManager::CloseHome() {
 void BuildHomeManager::InitHome() {
     if (isInitHome) return;
     isInitHome = true;
-    Refresh3ByCurrentGroud(controller->GetCurrentProssGroup());
+    Refresh3ByCurrentGroud(buildHomeController->GetCurrentProssGroup());
 }
 
 Ref<BuildHomeItem>& BuildHomeManager::SlotItem(Slot slot) {
@@ -54,7 +54,7 @@ Ref<Node> BuildHomeManager::Anchor(Slot slot) const { return slot == kLast ? Las
 
 void BuildHomeManager::Refresh3ByCurrentGroud(BuildHomeDataProess& entry) {
     const int group = entry.Group;
-    BuildTable& table = controller->Table();
+    BuildTable& table = buildHomeController->Table();
     wanted[kCurrent] = group;
     wanted[kLast] = table.HasHouse(group - 1) ? group - 1 : 0;
     wanted[kNext] = table.HasHouse(group + 1) ? group + 1 : 0;
@@ -77,8 +77,8 @@ void BuildHomeManager::CreateOrLoadBHItem(int group, Slot slot) {
 }
 
 void BuildHomeManager::LoadBuildHomeItem(int group) {
-    BuildHomeDataProess& entry = controller->GetProgressByGroup(group);
-    const Checked<Game_BuildCfg> row = controller->Table().GetStep(group, entry.BuildId);
+    BuildHomeDataProess& entry = buildHomeController->GetProgressByGroup(group);
+    const Checked<Game_BuildCfg> row = buildHomeController->Table().GetStep(group, entry.BuildId);
     if (!row) return;
     loading.insert(group);
     const Ref<BuildHomeManager> self = this;
@@ -149,7 +149,7 @@ void BuildHomeManager::Step(Slot ahead) {
     const int further = ahead == kNext ? group + 1 : group - 1;
     wanted[behind] = SlotItem(behind)->Group();
     wanted[kCurrent] = group;
-    wanted[ahead] = controller->Table().HasHouse(further) ? further : 0;
+    wanted[ahead] = buildHomeController->Table().HasHouse(further) ? further : 0;
     if (wanted[ahead] != 0) CreateOrLoadBHItem(wanted[ahead], ahead);
 }
 
@@ -163,7 +163,7 @@ void BuildHomeManager::OnclickLast() { Step(kLast); }
 
 void BuildHomeManager::JumpByGroup(int group) {
     for (const Slot slot : {kCurrent, kLast, kNext}) ToPool(SlotItem(slot));
-    Refresh3ByCurrentGroud(controller->GetProgressByGroup(group));
+    Refresh3ByCurrentGroud(buildHomeController->GetProgressByGroup(group));
     Bus().Publish(EventId_Home_Jump, group);
 }
 
@@ -171,8 +171,8 @@ void BuildHomeManager::AddCoin(int count) const {
     ItemController::instance().AddItem(ItemId::Nutsert, count, "", "Purchase");
 }
 
-bool BuildHomeManager::IsCanUpgrade() const { return controller && controller->IsCanUpgrade(); }
-bool BuildHomeManager::TestIsUpgradeAll() const { return controller && controller->IsUpgradeAll(); }
+bool BuildHomeManager::IsCanUpgrade() const { return buildHomeController && buildHomeController->IsCanUpgrade(); }
+bool BuildHomeManager::TestIsUpgradeAll() const { return buildHomeController && buildHomeController->IsUpgradeAll(); }
 
 void BuildHomeManager::PlayEffect(int build) {
     if (!c_buildHomeItem) return;

@@ -56,6 +56,11 @@ public:
     bool TestIsUpgradeAll() const;
     void JumpText(int group) { JumpByGroup(group); }
     void PlayEffect(int build);
+    /// A drag turns the shown house about its vertical axis, within a few degrees of facing the camera.
+    void HandleEditorRotation();
+    void HandleMobileRotationAndScale();
+    /// Degrees about the vertical axis, kept within the allowed turn.
+    void RotateWithClamp(float rotationAmount);
 
 protected:
     void OnEnable() override { CloseHome(); }
@@ -79,8 +84,10 @@ private:
     void StartSwing();
     Vec3 CoinStart() const;
     Task FlyCoins(Ref<Node> endTransform);
+    /// Screen units across.
+    void TurnByDrag(float dragX);
 
-    BuildHomeController* controller = nullptr;
+    BuildHomeController* buildHomeController = nullptr;
     /// The house that each slot should hold; 0 for none.
     int wanted[3] = {};
     std::set<int> loading;

@@ -30,7 +30,8 @@ void UIGamePage::InitEvent() {
     Bus().Register(EventId_Game_LevelRestart, this, [this] { InitUI(); });
     Bus().Register(EventId_Game_LevelNext, this, [this] { InitUI(); });
     Bus().Register(EventId_Game_SelectNail, this, [this] { UpdateNailRemain(); });
-    Bus().Register(EventId_Game_PlayMathcObjCoin, this, [] { Bus().Publish(EventId_Game_UpdateMatchObjNum); });
+    Bus().Register(EventId_Game_PlayMathcObjCoin, this,
+                   [this](const Payload& at) { PlayMathcObjCoin(at.Or(Vec3(0))); });
     Bus().Register(EventId_Game_UpdateMatchObjNum, this, [this] { UpdateMatchObjNum(); });
     Bus().Register(EventId_Game_SetBottomText, this, [this](const Payload& p) { SetBottomText(p); });
     Bus().Register(EventId_Game_GuideShakeComplete, this, [this] { SetShakeGuideActive(false); });

@@ -27,6 +27,9 @@ public:
     void UpdateTitleText();
     void UpdateTitlePos();
     void UpdateMatchObjNum();
+    /// A box has left from `position`; no coin flies on this page, so only the counters move.
+    void PlayMathcObjCoin(Vec3 position) { PlayCoinAnim(position); }
+    void PlayCoinAnim(Vec3 /*position*/) { Bus().Publish(EventId_Game_UpdateMatchObjNum); }
     void SetShakeGuideActive(bool active);
     void ShowBottom(bool isAnim);
     void HideBottom(bool isAnim);

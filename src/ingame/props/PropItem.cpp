@@ -15,14 +15,18 @@ constexpr int kFirstNameText = 5003;  ///< then one for each bar prop, in type o
 }  // namespace
 
 void PropItem::OnCreate() {
-    if (button) button->SetClickCallback(WhileAlive([this] { OnBtnClick(); }));
+    if (!button) return;
+    button->SetClickCallback(WhileAlive([this] { OnBtnClick(); }));
+    imageEffects = button->node->GetAllInChildren<MeshEffect>(true);
 }
 
 void PropItem::OnEnable() {
-    Bus().Register(EventId_Game_UpdateProp, this, [this] { UpdateUI(); });
-    Bus().Register(EventID_Item_UpdateNum, this, [this](const Payload& item) {
-        if (item.Or(0) == static_cast<int>(GetItemId())) UpdateUI();
-    });
+    Bus().Register(EventId_Game_UpdateProp, this, [this] { UpdateProp(); });
+    Bus().Register(EventID_Item_UpdateNum, this, [this](const Payload& item) { UpdateItem(item.Or(0)); });
+}
+
+void PropItem::UpdateItem(int itemId) {
+    if (itemId == static_cast<int>(GetItemId())) UpdateUI();
 }
 
 void PropItem::OnDisable() { Bus().unRegister(this); }
@@ -47,6 +51,9 @@ void PropItem::UpdateUI() {
     } else {
         if (lockObj) lockObj->SetActive(true);
         if (nameText) nameText->SetText(Localised(kLevelText, 0));
+    }
+    for (const Ref<MeshEffect>& effect : imageEffects) {
+        if (effect) effect->SetEnabled(false);
     }
 }
 

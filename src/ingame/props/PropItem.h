@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
 #include "ingame/props/PropTypes.h"
 #include "ui/controls/AButton.h"
@@ -20,6 +21,8 @@ public:
     Color numFontMat1 = kWhite, numFontMat2 = Color(0.75f, 0.78f, 0.85f, 1);
     FIELDS(PropType, button, anim, nameText, numObj, numText, addObj, lockObj, numFontMat1, numFontMat2)
 
+    /// Every effect under the button; a refresh switches them all off.
+    std::vector<Ref<MeshEffect>> imageEffects;
     enum State { Locked, HasItems, NoItems };
     int state = NoItems;
     bool canUse = true;
@@ -27,6 +30,10 @@ public:
     ItemId GetItemId() const { return Props::ItemOf(PropType); }
     void Init() { UpdateUI(); }
     void UpdateUI();
+    /// After a prop was used.
+    void UpdateProp() { UpdateUI(); }
+    /// After the count of an item changed: this button's own, or another's.
+    void UpdateItem(int itemId);
     void UpdateName();
     void PlayAnim();
     void StopAnim();

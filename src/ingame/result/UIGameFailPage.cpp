@@ -23,7 +23,7 @@ void UIGameFailPage::InitEvent() {
     levText = Child<Label>("Panel/TxtLev");
     Child<AButton>("Panel/RestartBtn")->onClick.Add(this, [this] { OnRestartBtnClick(); });
     Child<AButton>("Panel/BackBtn")->onClick.Add(this, [this] { OnBackBtnClick(); });
-    Child<AButton>("ShareBtn")->onClick.Add(this, [] { OrvaneSDK::instance().Share(); });
+    Child<AButton>("ShareBtn")->onClick.Add(this, [] { OnShareBtnClick(); });
 }
 
 void UIGameFailPage::InitView() {
@@ -48,3 +48,5 @@ void UIGameFailPage::OnBackBtnClick() {
     Close();
     Bus().Publish(EventId_Game_LevelExit, LevelExitType::Fail);
 }
+
+void UIGameFailPage::OnShareBtnClick() { OrvaneSDK::instance().Share(); }

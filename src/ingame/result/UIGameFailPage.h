@@ -12,6 +12,7 @@ public:
 
     void OnRestartBtnClick();
     void OnBackBtnClick();
+    static void OnShareBtnClick();
 
 private:
     Ref<Node> progressBg, progressIcon;

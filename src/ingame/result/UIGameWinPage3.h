@@ -26,6 +26,12 @@ public:
     static bool ShowsNext(int d);
     static bool ShowsHome(int d);
 
+    // No control of the page calls these.
+    void OnCloseBtnClick() { Close(); }
+    static void OnShareBtnClick();
+    /// Where the album cell of `LockId` is; the origin, with a warning, without one.
+    Vec3 GetLockItemPos() const;
+
 private:
     Task Open();
     Task PlayPiggyCoinAnim();

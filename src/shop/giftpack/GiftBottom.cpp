@@ -9,11 +9,16 @@
 REGISTER_COMPONENT(GiftBottomLarge);
 REGISTER_COMPONENT(GiftBottomShort);
 
-std::vector<const Game_ShopCfg*> OfferedPacks(UIGiftPackType type) {
+std::vector<const Game_GiftPackCfg*> FindGiftPackByType(int type) {
     std::vector<const Game_GiftPackCfg*> rows;
     for (const auto& row : ConfigData::game_giftpack->GetAllNoSort()) {
-        if (row->ShopType == static_cast<int>(type)) rows.push_back(&*row);
+        if (row->ShopType == type) rows.push_back(&*row);
     }
+    return rows;
+}
+
+std::vector<const Game_ShopCfg*> OfferedPacks(UIGiftPackType type) {
+    std::vector<const Game_GiftPackCfg*> rows = FindGiftPackByType(static_cast<int>(type));
     if (rows.empty()) LogManager::LogWarning("找不到礼包 检查");
     std::ranges::stable_sort(rows, {}, &Game_GiftPackCfg::Priority);
     std::vector<const Game_ShopCfg*> offered;

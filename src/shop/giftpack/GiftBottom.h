@@ -6,6 +6,9 @@
 #include "ui/controls/AButton.h"
 #include "ui/pages/ASceneComponent.h"
 
+/// The rows of the gift-pack table for a gift-pack type, in the table's order.
+std::vector<const Game_GiftPackCfg*> FindGiftPackByType(int type);
+
 /// The shop rows that a gift-pack type offers now, by priority: those that may still be bought.
 std::vector<const Game_ShopCfg*> OfferedPacks(UIGiftPackType type);
 

@@ -1,6 +1,14 @@
 #include "shop/pager/HorScrollerRect.h"
 
+#include "engine/tween/Tweens.h"
+
 REGISTER_COMPONENT(HorScrollerRect);
+
+namespace {
+
+constexpr float kRateSlideSeconds = 0.2f;
+
+}  // namespace
 
 void HorScrollerRect::OnBeginDrag(const PointerEvent& event) {
     ScrollRect::OnBeginDrag(event);
@@ -12,6 +20,13 @@ void HorScrollerRect::OnEndDrag(const PointerEvent& event) {
     ScrollRect::OnEndDrag(event);
     isDraging = false;
     if (endAction) endAction(event);
+}
+
+void HorScrollerRect::DoByRate(float rate, float singleW) {
+    if (!content) return;
+    Tweens::Complete(content);
+    const Vec2 at = content->AnchoredPosition();
+    Tweens::AnchorMove(content, {singleW - content->Size().x * rate, at.y}, kRateSlideSeconds);
 }
 
 void HorPackDataManager::AddData(const Game_ShopCfg* row) {

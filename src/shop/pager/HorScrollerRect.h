@@ -18,6 +18,9 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    /// Slides the content to `singleW` less the share `rate` of its width, in screen units; the pager does not use it.
+    void DoByRate(float rate, float singleW);
+
 private:
     DragAction beginAction, endAction;
     bool isDraging = false;

@@ -36,6 +36,7 @@ public:
 
     void SetData(const std::vector<int>& configIds, Ref<Node> parent) override;
     void UpdateLanguage() override { RefreshViews(); }
+    /// Nothing to do: a scroll view hands the drags across its direction to the one around it by itself.
     void SetParentScrollRect(const Ref<ScrollRect>&) const {}
     void OnSelectionChanged(int index);
     void OnBeginDrag(const PointerEvent& event);

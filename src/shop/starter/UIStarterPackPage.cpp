@@ -24,22 +24,23 @@ void UIStarterPackPage::InitEvent() {
 
     ClockTime->StartCountdown(StarterPackController::instance().GetStarterPackStampEnd(), [] {});
     OnClick("Panel/closeBtn", [this] { Close(); });
-    const auto row = ConfigData::game_shop->GetById(StarterPackController::kShopId);
-    OnClick("Panel/BuyBtn", [this, row] {
-        ShopController::instance().Buy(*row, WhileAlive([this](const Game_ShopCfg&) { Close(); }), "");
+    GameCfg = ConfigData::game_shop->GetById(StarterPackController::kShopId);
+    const Game_ShopCfg& row = *GameCfg;
+    OnClick("Panel/BuyBtn", [this] {
+        ShopController::instance().Buy(*GameCfg, WhileAlive([this](const Game_ShopCfg&) { Close(); }), "");
     });
 
-    if (row->RewardType.size() > kCells) {
-        LogManager::LogError(fmt::format("shop row {} has more rewards than the starter pack shows", row->id));
+    if (row.RewardType.size() > kCells) {
+        LogManager::LogError(fmt::format("shop row {} has more rewards than the starter pack shows", row.id));
     }
-    shown = std::min(row->RewardType.size(), kCells);
+    shown = std::min(row.RewardType.size(), kCells);
     for (size_t i = 0; i < kCells; ++i) {
         items[i]->node->SetActive(i < shown);
         ItemsPos[i] = items[i]->node->AnchoredPosition();
         if (i >= shown) continue;
-        items[i]->SetData({ConfigData::game_itemprop->GetById(row->RewardType[i]), row->RewardAmount[i]}, 0);
+        items[i]->SetData({ConfigData::game_itemprop->GetById(row.RewardType[i]), row.RewardAmount[i]}, 0);
     }
-    const std::string price = ShopController::instance().GetFromPrice(row->id);
+    const std::string price = ShopController::instance().GetFromPrice(row.id);
     jiage1->SetText(price);
     jiage2->SetText(MultiplyPriceBy2(price));
 }

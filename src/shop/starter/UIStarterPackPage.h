@@ -5,6 +5,8 @@
 #include "engine/canvas/CountdownLabel.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "foundation/core/Checked.h"
+#include "foundation/tables/ShopRows.h"
 #include "shop/buttons/UIShopItem.h"
 #include "ui/controls/AButton.h"
 #include "ui/pages/UIBase.h"
@@ -24,6 +26,7 @@ public:
 private:
     void PlayOpen();
 
+    Checked<Game_ShopCfg> GameCfg;
     std::array<Ref<UIShopItem>, kCells> items;
     std::array<Vec2, kCells> ItemsPos{};
     size_t shown = 0;

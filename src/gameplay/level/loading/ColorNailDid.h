@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,4 +26,6 @@ struct ColorNailDid {
     void Clear() {
         for (auto& [colour, nails] : NailObjDic) nails.clear();
     }
+    /// Every colour with the names of its screws, for a look in the log.
+    std::string ToString() const;
 };

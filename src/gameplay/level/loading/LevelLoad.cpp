@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "foundation/assets/ResLoader.h"
@@ -27,6 +28,12 @@ std::vector<MatchColorType> Palette(const Game_LevelCfg& row) {
     std::vector<MatchColorType> palette;
     for (const int colour : row.match_colors) palette.push_back(static_cast<MatchColorType>(colour));
     return palette;
+}
+
+std::vector<int> ColourNumbers(const std::vector<MatchColorType>& colours) {
+    std::vector<int> numbers;
+    for (const MatchColorType colour : colours) numbers.push_back(static_cast<int>(colour));
+    return numbers;
 }
 
 }  // namespace
@@ -142,6 +149,11 @@ void LevelManager::ColourScrews() {
         std::vector<MatchColorType> sequence =
             Utils::RandomSortList(ColourSequence::Build(shuffled, row.match_indexs, row.id));
         ColourSequence::BreakRuns(sequence);
+        // What was dealt, kept in the log only: the boxes' order changes from play to play.
+        LogManager::Log("关卡解析配置：" + Json{{"level", row.id},
+                                                {"matchColorTypeList", ColourNumbers(shuffled)},
+                                                {"matchColorList", ColourNumbers(sequence)}}
+                                               .dump());
         std::vector<MatchColorType> pool = ColourSequence::ScrewPool(sequence);
         LevelGlobal::InitLevel(row.id, sequence, shuffled);
         std::ranges::reverse(pool);

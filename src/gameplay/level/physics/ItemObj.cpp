@@ -89,12 +89,16 @@ void ItemObj::Register(bool enable) {
     isRegister = enable;
     if (!enable) return Bus().unRegister(this);
     Bus().Register(EventId_Game_ItemObjUnlock, this, [] {});
-    Bus().Register(EventId_Game_ItemObjHide, this, [this] {
-        if (state == ItemObjState::Break) node->SetActive(false);
-    });
-    Bus().Register(EventId_Game_ShakeForce, this, [this](const Payload& force) {
-        if (state == ItemObjState::Break && force.Is<Vec3>()) rig->AddForce(force.As<Vec3>());
-    });
+    Bus().Register(EventId_Game_ItemObjHide, this, [this] { OnItemObjHide(); });
+    Bus().Register(EventId_Game_ShakeForce, this, [this](const Payload& force) { OnShakeForce(force); });
+}
+
+void ItemObj::OnItemObjHide() {
+    if (state == ItemObjState::Break) node->SetActive(false);
+}
+
+void ItemObj::OnShakeForce(const Payload& force) {
+    if (state == ItemObjState::Break && force.Is<Vec3>()) rig->AddForce(force.As<Vec3>());
 }
 
 bool ItemObj::SelectNail(Ref<NailObj> obj) {
@@ -103,11 +107,16 @@ bool ItemObj::SelectNail(Ref<NailObj> obj) {
         if (ice && ice != obj) ice->UpdateIceNail();
     }
     UpdateSpecialNail(obj);
+    OnGameSelectNail(obj);
+    return true;
+}
+
+void ItemObj::OnGameSelectNail(const Ref<NailObj>& obj) {
+    if (!obj || std::ranges::find(nailObjList, obj) == nailObjList.end()) return;
     ++GlobalConfig::currentNailNum;
     LogManager::Log("拔掉一个钉子");
     std::erase(nailObjList, obj);
     CheckRemainNail();
-    return true;
 }
 
 void ItemObj::CheckRemainNail() {

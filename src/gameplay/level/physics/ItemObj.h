@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/tables/GeneralRows.h"
 #include "gameplay/level/pieces/LevelTypes.h"
 
@@ -56,6 +57,8 @@ public:
     void BreakItem();
     void SetMeshFocus(bool active);
     void ClearTweener();
+    /// A screw of this plate has gone: it is counted and the plate may swing or fall.
+    void OnGameSelectNail(const Ref<NailObj>& obj);
 
     // Not called by the game at present.
     /// False hides the screws still in the plate; true flashes the plate see-through and shows them again.
@@ -72,6 +75,9 @@ protected:
     void OnFixedUpdate() override;
 
 private:
+    /// A falling plate hides, or is pushed.
+    void OnItemObjHide();
+    void OnShakeForce(const Payload& force);
     void ConfigureHinge();
     void ScheduleConnect();
 

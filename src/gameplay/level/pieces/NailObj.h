@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
@@ -57,6 +58,8 @@ public:
     /// Flies the screw into `parent`, spinning out, and calls back when it lands.
     void PlayMove(const Ref<Node>& parent, Action callback);
     void PlayRotate();
+    /// A mesh's name without the " Instance" that a copy of it ends with.
+    static std::string GetMeshName(std::string_view name);
 
 protected:
     void OnCreate() override;

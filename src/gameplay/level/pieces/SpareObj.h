@@ -24,6 +24,8 @@ public:
     int CurSlotNum() const { return curSlotNum; }
     int MaxSlotNum() const { return maxSlotNum; }
     bool IsFull() const { return num == curSlotNum; }
+    /// Where the leftmost open cell lies along the bar.
+    float GetSlotStartPosX() const { return SlotX(0, curSlotNum, slotDuration); }
     /// One entry for each open cell, left to right; an empty one is free.
     const std::vector<Ref<NailObj>>& NailObjs() const { return nailObjs; }
 

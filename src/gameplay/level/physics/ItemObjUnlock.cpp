@@ -1,4 +1,4 @@
-// Plate operations that the game does not call at present.
+// The plate's unlock flash and its free-screw question, which the game does not use.
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/level/physics/ItemObj.h"
