@@ -1,17 +1,14 @@
 #include "events_pass/pass/pages/UIPassShopPage2.h"
 
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/PassPurchase.h"
 #include "foundation/language/LanguageManager.h"
-#include "foundation/tables/ConfigData.h"
 #include "shop/purchase/ShopController.h"
-#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIPassShopPage2);
 
 namespace {
 
-/// Seconds that a purchase waits for the shop's reward page before it unlocks the cells without it.
-constexpr float kRewardPageWait = 1;
 /// What the pass opens, in three lines.
 constexpr int kLine1Text = 9045, kLine2Text = 9043, kLine3Text = 9044;
 
@@ -52,15 +49,5 @@ void UIPassShopPage2::RemoveView() {
 }
 
 void UIPassShopPage2::BuyPass() {
-    const auto row = ConfigData::game_shop->GetById(ShopRowOf(PassController::instance().PassTheme()));
-    ShopController::instance().Buy(*row, WhileAlive([this](const Game_ShopCfg&) { Run(AfterPurchase()); }), "Pass");
-}
-
-// The shop shows what a pass brought, when it brought items; the cells unlock once that has closed.
-Task UIPassShopPage2::AfterPurchase() {
-    Close();
-    if (co_await Until([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, kRewardPageWait)) {
-        co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
-    }
-    Bus().Publish(EventID_Pass_UnlockUI);
+    BuyPassRow(*this, ShopRowOf(PassController::instance().PassTheme()), [this] { Close(); });
 }
