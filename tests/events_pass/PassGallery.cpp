@@ -55,6 +55,8 @@ void ShootThePass(const Camera& camera, int theme) {
     camera.run("until UIPassTipsPage");
     camera.run("wait 4");
     camera.shoot(fmt::format("UIPassTipsPage-Theme{}", theme));
+    camera.tap("UIPassTipsPage/ContinueBtn");
+    camera.run("wait 1");
 }
 
 /// The offer of every pass, which no registry row names: the picture gives it one.

@@ -3,6 +3,7 @@
 #include "events_pass/pass/PassController.h"
 #include "events_pass/pass/pages/PassPurchase.h"
 #include "foundation/language/LanguageManager.h"
+#include "foundation/tables/ConfigData.h"
 #include "shop/purchase/ShopController.h"
 
 REGISTER_COMPONENT(UIPassShopPage2);
@@ -34,10 +35,12 @@ void UIPassShopPage2::InitEvent() {
     }
 }
 
-// The price and the picture follow the theme of each open, so that the page sells what it shows.
+// The name, the price and the picture follow the theme of each open, so that the page sells what it shows.
 void UIPassShopPage2::InitView() {
     const int theme = PassController::instance().PassTheme();
-    BuyBtnText->SetText(ShopController::instance().GetFromPrice(ShopRowOf(theme)));
+    const auto row = ConfigData::game_shop->GetById(ShopRowOf(theme));
+    LanguageManager::instance->RegisterLabelText(Child<Label>("Panel/Title/Text"), std::atoi(row->Name.c_str()));
+    BuyBtnText->SetText(ShopController::instance().GetFromPrice(row->id));
     for (const Ref<Node>& art : node->Find("Panel/Themes")->Children()) {
         art->SetActive(art->name == fmt::format("Theme{}", theme));
     }
