@@ -81,6 +81,7 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
     Tap("UIPassPage/Content/TitleImage4/Activate");
     Do("until UIPassShopPage2");
     EXPECT_EQ(TextOf("UIPassShopPage2/Panel/BuyBtn/BuyBtnText"), "$4.99");
+    EXPECT_EQ(TextOf("UIPassShopPage2/Panel/Title"), "Premium pass");
     Tap("UIPassShopPage2/Panel/closeBtn");
     driver->Wait(0.5);
 
@@ -88,6 +89,7 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
     Tap("UIPassPage/Content/TitleImage4/Activate");
     Do("until UIPassShopPage2");
     EXPECT_EQ(TextOf("UIPassShopPage2/Panel/BuyBtn/BuyBtnText"), "$9.99") << "the price of the row it charges";
+    EXPECT_EQ(TextOf("UIPassShopPage2/Panel/Title"), "Deluxe pass") << "and its name";
     EXPECT_TRUE(Active(FindShown("UIPassShopPage2/Panel/Themes"), "Theme2"));
     Tap("UIPassShopPage2/Panel/BuyBtn");
     Do("until UIRewardPage");
@@ -113,6 +115,7 @@ TEST_F(PassPages, ALockedRewardLeadsToTheOfferOrShowsWhatItHolds) {
     };
     tapTips(gift->HRewardBg);
     EXPECT_TRUE(gift->HRewardBg->IsTipsShowing());
+    EXPECT_TRUE(gift->HRewardBg->Tips->Find("Tail")->IsActive()) << "the bubble points at its cell";
     EXPECT_EQ(gift->HRewardBg->Tips->Find("ItemContent")->ChildCount(), gift->Data()->GamePassCfg->GRewardType.size());
 
     tapTips(first->DRewardItem);
