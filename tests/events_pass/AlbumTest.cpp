@@ -109,7 +109,7 @@ TEST_F(Album, ANearPictureStaysAtTheTopAndAFarOneIsCentredBeforeItsUnveiling) {
 
     OpenAlbum({12, [&] { ++played; }, nullptr});
     EXPECT_EQ(played, 2);
-    EXPECT_EQ(list->SelectedIndex, 5);
+    EXPECT_EQ(list->Context().SelectedIndex, 5);
     const auto cells = CellsInSight();
     ASSERT_TRUE(cells.contains(12));
     const Rect sight = Canvas::ScreenRect(*list->node), picture = Canvas::ScreenRect(*cells.at(12)->node);

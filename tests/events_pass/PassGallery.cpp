@@ -1,5 +1,7 @@
 #include "engine/canvas/Lists.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/UIPassShopPage.h"
+#include "foundation/assets/ResLoader.h"
 #include "foundation/tables/ConfigData.h"
 #include "support/Gallery.h"
 
@@ -53,6 +55,23 @@ void ShootThePass(const Camera& camera, int theme) {
     camera.run("until UIPassTipsPage");
     camera.run("wait 4");
     camera.shoot(fmt::format("UIPassTipsPage-Theme{}", theme));
+    camera.tap("UIPassTipsPage/ContinueBtn");
+    camera.run("wait 1");
+}
+
+/// The offer of every pass, which no registry row names: the picture gives it one.
+void ShootTheOfferOfEveryPass(const Camera& camera) {
+    constexpr int kPage = 9100;
+    Pages().UIController.Register({kPage, "UIPassShopPage", ResLoader::TemplateKey("UI/Pass/UIPassShopPage"),
+                                   PopupType::MinToMax, LayerType::Panel});
+    Pages().PushView(kPage);
+    camera.run("until UIPassShopPage");
+    camera.run("wait 1");
+    camera.shoot("UIPassShopPage");
+    PassController::instance().passData().IsBuyPass = true;
+    Pages().GetUI(kPage).As<UIPassShopPage>()->RefreshButtons();
+    camera.run("wait 0.2");
+    camera.shoot("UIPassShopPage-Upgrade");
 }
 
 Json AtHome() { return {{"level", kLevel}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}}; }
@@ -63,6 +82,8 @@ TEST_P(Gallery, ThePassAtSea) {
     ShootThePass({[this](const std::string& c) { return Do(c); }, [this](const std::string& p) { Tap(p); },
                   [this](const std::string& n) { Shoot(n); }},
                  1);
+    ShootTheOfferOfEveryPass({[this](const std::string& c) { return Do(c); }, [this](const std::string& p) { Tap(p); },
+                              [this](const std::string& n) { Shoot(n); }});
 }
 
 TEST_P(Gallery, ThePassAmongTheStars) {

@@ -6,6 +6,7 @@
 #include "events_pass/pass/PassController.h"
 #include "events_pass/pass/pages/UIPassPage.h"
 #include "events_pass/pass/pages/UIPassShopPage2.h"
+#include "foundation/assets/ResLoader.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/tables/ConfigData.h"
 #include "support/GameTest.h"
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr const char* kRows = "UIPassPage/Content/ScrollViewMY/Viewport/Content";
+/// The offer of every pass has no row in the registry; its test gives it this one.
+constexpr int kAllPassesPage = 9100;
+/// Seconds from a grant without a reward page to the padlocks' opening and the cells' new state.
+constexpr float kUnlockSeconds = 2.5f;
 
 PassController& Pass() { return PassController::instance(); }
 
@@ -78,6 +83,7 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
     Tap("UIPassPage/Content/TitleImage4/Activate");
     Do("until UIPassShopPage2");
     EXPECT_EQ(TextOf("UIPassShopPage2/Panel/BuyBtn/BuyBtnText"), "$4.99");
+    EXPECT_EQ(TextOf("UIPassShopPage2/Panel/Title"), "Premium pass");
     Tap("UIPassShopPage2/Panel/closeBtn");
     driver->Wait(0.5);
 
@@ -85,6 +91,7 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
     Tap("UIPassPage/Content/TitleImage4/Activate");
     Do("until UIPassShopPage2");
     EXPECT_EQ(TextOf("UIPassShopPage2/Panel/BuyBtn/BuyBtnText"), "$9.99") << "the price of the row it charges";
+    EXPECT_EQ(TextOf("UIPassShopPage2/Panel/Title"), "Deluxe pass") << "and its name";
     EXPECT_TRUE(Active(FindShown("UIPassShopPage2/Panel/Themes"), "Theme2"));
     Tap("UIPassShopPage2/Panel/BuyBtn");
     Do("until UIRewardPage");
@@ -110,6 +117,7 @@ TEST_F(PassPages, ALockedRewardLeadsToTheOfferOrShowsWhatItHolds) {
     };
     tapTips(gift->HRewardBg);
     EXPECT_TRUE(gift->HRewardBg->IsTipsShowing());
+    EXPECT_TRUE(gift->HRewardBg->Tips->Find("Tail")->IsActive()) << "the bubble points at its cell";
     EXPECT_EQ(gift->HRewardBg->Tips->Find("ItemContent")->ChildCount(), gift->Data()->GamePassCfg->GRewardType.size());
 
     tapTips(first->DRewardItem);
@@ -150,6 +158,77 @@ TEST_F(PassPages, TheHomeButtonLooksReadyWhileRewardsOrAFullLevelWait) {
     Tap("UIPassPage/Content/closeBtn");
     driver->Wait(1.5);
     EXPECT_FALSE(ShowsReady());
+}
+
+// Holding no pass, the offer of every pass sells the premium and the deluxe pass; holding the premium pass, only the
+// upgrade to deluxe; after that, nothing. A purchase closes the page and opens the padlocks of the pass page.
+TEST_F(PassPages, TheOfferOfEveryPassSellsWhatIsStillToBuy) {
+    Open(0);
+    Pages().UIController.Register({kAllPassesPage, "UIPassShopPage", ResLoader::TemplateKey("UI/Pass/UIPassShopPage"),
+                                   PopupType::MinToMax, LayerType::Panel});
+    const auto open = [this] {
+        Pages().PushView(kAllPassesPage);
+        Do("until UIPassShopPage");
+        driver->Wait(0.5);
+    };
+    const auto buttons = [] {
+        std::string shown;
+        for (const char* name : {"BasicBtn", "HighBtn", "UpgradeBtn"}) {
+            if (FindShown("UIPassShopPage/Panel")->FindByName(name)->IsActive()) shown += name;
+        }
+        return shown;
+    };
+    open();
+    EXPECT_EQ(buttons(), "BasicBtnHighBtn");
+    EXPECT_EQ(TextOf("UIPassShopPage/Panel/Basic/BasicBtn/l4"), "$4.99");
+    EXPECT_EQ(TextOf("UIPassShopPage/Panel/Deluxe/HighBtn/r7"), "$9.99");
+    EXPECT_EQ(TextOf("UIPassShopPage/Panel/TimePill/Time"), "14D 0H") << "the time left in the cycle";
+    const Ref<PassItem> gift = Row(0);
+    ASSERT_TRUE(gift && Active(gift->HRewardBg->node, "State/Lock"));
+
+    Tap("UIPassShopPage/Panel/Basic/BasicBtn");
+    driver->Wait(kUnlockSeconds);
+    EXPECT_TRUE(Pass().passData().IsBuyPass);
+    EXPECT_FALSE(Pages().IsShowView(kAllPassesPage));
+    EXPECT_TRUE(Active(gift->HRewardBg->node, "State/Button")) << "the premium gift can be claimed";
+
+    open();
+    EXPECT_EQ(buttons(), "UpgradeBtn");
+    EXPECT_EQ(TextOf("UIPassShopPage/Panel/Deluxe/UpgradeBtn/r6"), "$1.99");
+    Tap("UIPassShopPage/Panel/Deluxe/UpgradeBtn");
+    driver->Wait(kUnlockSeconds);
+    EXPECT_TRUE(Pass().passData().IsBuyUpgratePass);
+    open();
+    EXPECT_EQ(buttons(), "");
+}
+
+// The bank row's button, which its row keeps hidden, and the page itself both buy the basic pass; the bank row's only
+// while no pass is held.
+TEST_F(PassPages, TheBankRowAndThePageBuyTheBasicPass) {
+    Open(0);
+    List()->JumpTo(static_cast<int>(Page()->Rows().size()) - 1);
+    driver->Wait(0.6);
+    Ref<PassItem> bank;
+    for (const Ref<Node>& row : FindShown(kRows)->Children()) {
+        if (row->IsActive() && Active(row, "End")) bank = row->Get<PassItem>();
+    }
+    ASSERT_TRUE(bank);
+    driver->TakeCalls();
+    Pass().passData().IsBuyHeightPass = true;
+    bank->bankBtn->ExecuteCallback();
+    driver->Wait(1);
+    EXPECT_TRUE(Calls("purchase").empty()) << "a held pass is not sold again from the bank";
+
+    Pass().passData().IsBuyHeightPass = false;
+    bank->bankBtn->ExecuteCallback();
+    driver->Wait(kUnlockSeconds);
+    EXPECT_TRUE(Pass().passData().IsBuyPass);
+    EXPECT_EQ(Calls("purchase").size(), 1u);
+
+    Pass().passData().IsBuyPass = false;
+    Page()->BuyPass();
+    driver->Wait(1);
+    EXPECT_TRUE(Pass().passData().IsBuyPass);
 }
 
 }  // namespace

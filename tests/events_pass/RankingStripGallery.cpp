@@ -13,6 +13,7 @@ TEST_P(Gallery, TheRankingStrip) {
     Wait(3);
     DeclineTheRaceInvitation();
     CloseTheWeeklyTasksIfShown();
+    CloseTheTurntableIfShown();
     Shoot("UIHomePageRanking");
 }
 

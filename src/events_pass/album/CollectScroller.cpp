@@ -67,8 +67,8 @@ void CollectScroller::ShowPicture(int id) {
     const auto holds = [id](const CollectItemData& row) { return std::ranges::count(row.Ids, id) > 0; };
     const auto row = std::ranges::find_if(rows, holds);
     if (row == rows.end()) return SetPosition(0);
-    SelectedIndex = row->Index;
-    JumpTo(SelectedIndex, kCentred);
+    context.SelectedIndex = row->Index;
+    JumpTo(context.SelectedIndex, kCentred);
 }
 
 Vec3 CellPosition(const Ref<Node>& root, int levelId) {

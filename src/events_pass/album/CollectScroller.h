@@ -42,17 +42,17 @@ private:
 /// The album's list, two pictures a row.
 class CollectScroller : public AVirtualScrollView {
 public:
-    /// The row that a reveal brought into sight, -1 before any.
-    int SelectedIndex = -1;
-
     void UpdateData(const std::vector<CollectItemData>& rows);
     /// 0 is the top.
     void SetPosition(float position) { SetVerticalNormalizedPosition(1 - position); }
     /// Centres the row that holds the picture. The first two rows show without scrolling, so they stay at the top.
     void ShowPicture(int id);
 
+    const CollectContext& Context() const { return context; }
+
 private:
     std::vector<CollectItemData> rows;
+    CollectContext context;
 };
 
 /// Where the cell of a level's picture stands among the cells below `root`, or the origin, with a warning, when none

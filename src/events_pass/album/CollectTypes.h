@@ -16,3 +16,8 @@ struct CollectItemData {
     int Index = 0;
     std::array<int, kPictures> Ids{};
 };
+
+/// What the album's rows share: the row that a reveal brought into sight, -1 before any.
+struct CollectContext {
+    int SelectedIndex = -1;
+};

@@ -19,12 +19,16 @@ constexpr int kAlbumCount = 6002;
 }  // namespace
 
 void UICollectPage::InitEvent() {
+    closeBtn = Child<AButton>("Panel/CloseBtn");
+    backBtn = Child<AButton>("Panel/Group/BackBtn");
+    nextBtn = Child<AButton>("Panel/Group/NextBtn");
+    shareBtn = Child<AButton>("Panel/ShareBtn");
     scroller = Child<CollectScroller>("Panel/Scroll View");
     descText = Child<Label>("Panel/Text");
-    OnClick("Panel/CloseBtn", [this] { Close(); });
-    OnClick("Panel/Group/BackBtn", [this] { Close(); });
-    OnClick("Panel/Group/NextBtn", [this] { OnNextBtnClick(); });
-    OnClick("Panel/ShareBtn", [] { OrvaneSDK::instance().Share(); });
+    closeBtn->SetClickCallback([this] { Close(); });
+    backBtn->SetClickCallback([this] { Close(); });
+    nextBtn->SetClickCallback([this] { OnNextBtnClick(); });
+    shareBtn->SetClickCallback([] { OrvaneSDK::instance().Share(); });
 }
 
 void UICollectPage::InitView() {

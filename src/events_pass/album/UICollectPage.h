@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "events_pass/album/CollectTypes.h"
+#include "ui/controls/AButton.h"
 #include "ui/pages/UIBase.h"
 
 class CollectScroller;
@@ -22,6 +23,7 @@ public:
 private:
     void OnNextBtnClick();
 
+    Ref<AButton> closeBtn, backBtn, nextBtn, shareBtn;
     Ref<CollectScroller> scroller;
     Ref<Label> descText;
     UICollectPageVo vo;

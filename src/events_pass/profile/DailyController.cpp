@@ -3,4 +3,4 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 
-bool DailyController::IsSigined() const { return Saved<DailySiginSaveData>().siginState != 0; }
+bool DailyController::isSigined() const { return Saved<DailySiginSaveData>().siginState != 0; }

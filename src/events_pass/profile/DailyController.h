@@ -6,5 +6,5 @@
 class DailyController : public Singleton<DailyController> {
 public:
     void Init() {}
-    bool IsSigined() const;
+    bool isSigined() const;
 };

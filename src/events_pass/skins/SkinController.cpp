@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kUnlockedByLevel = 0, kFirstSkin = 1;
+constexpr int kFirstSkin = 1;
 
 PlayerSaveData& Player() { return Saved<PlayerSaveData>(); }
 
@@ -17,6 +17,7 @@ PlayerSaveData& Player() { return Saved<PlayerSaveData>(); }
 
 // A worn avatar that the table lacks (a spoilt save) goes back to the first, which every player owns.
 void SkinController::Init() {
+    cfgList = ConfigData::game_skin->GetAll();
     PlayerSaveData& player = Player();
     if (!ConfigData::game_skin->GetById(player.currentSkinId, false)) player.currentSkinId = kFirstSkin;
 }
@@ -31,8 +32,9 @@ void SkinController::SetUnlock(int id) {
 
 void SkinController::CheckUnlock() {
     const int level = Player().level;
-    for (const auto& skin : ConfigData::game_skin->GetAll()) {
-        if (skin->unlock_type == kUnlockedByLevel && skin->unlock_param < level) SetUnlock(skin->id);
+    for (const auto& skin : cfgList) {
+        const bool byLevel = skin->unlock_type == static_cast<int>(SkinUnlockType::Level);
+        if (byLevel && skin->unlock_param < level) SetUnlock(skin->id);
     }
 }
 
@@ -45,9 +47,8 @@ void SkinController::SetSkinId(int id) {
 }
 
 std::string SkinController::GetRandomSkinIconPath() const {
-    const auto& rows = ConfigData::game_skin->GetAll();
-    if (rows.empty()) return {};
-    return rows[Random::Range(0, static_cast<int>(rows.size()))]->icon_path;
+    if (cfgList.empty()) return {};
+    return cfgList[Random::Range(0, static_cast<int>(cfgList.size()))]->icon_path;
 }
 
 std::string SkinController::CurrentSkinIconPath() const {

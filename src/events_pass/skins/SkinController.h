@@ -4,11 +4,20 @@
 #include <string>
 
 #include "engine/canvas/Image.h"
+#include "foundation/core/Checked.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/tables/SocialRows.h"
+
+/// How an avatar unlocks (its row's `unlock_type`): past a level, tested at every win; or only when it is given, as an
+/// avatar item or a puzzle's reward.
+enum class SkinUnlockType { Level = 0, ByteLeftBar = 1 };
 
 /// The player's avatars: which are unlocked, and which one is worn. The player record holds both.
 class SkinController : public Singleton<SkinController> {
 public:
+    /// Every avatar row, by id.
+    std::vector<Checked<Game_SkinCfg>> cfgList;
+
     void Init();
     bool IsUnlock(int id) const;
     /// Adds the avatar to the unlocked ones; the caller writes the record (or the next save of all records does).

@@ -16,9 +16,11 @@ constexpr float kSpringSeconds = 0.5f;
 }  // namespace
 
 void UISkinPage::InitEvent() {
+    closeBtn = Child<AButton>("Panel/CloseBtn");
+    conBtn = Child<AButton>("Panel/btn_con");
     scroller = Child<SkinScroller>("Panel/Scroll View");
-    OnClick("Panel/CloseBtn", [this] { Close(); });
-    OnClick("Panel/btn_con", [this] { Close(); });
+    closeBtn->SetClickCallback([this] { Close(); });
+    conBtn->SetClickCallback([this] { Close(); });
 }
 
 void UISkinPage::InitView() {

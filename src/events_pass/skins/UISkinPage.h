@@ -10,6 +10,7 @@ public:
     void InitView() override;
 
 private:
+    Ref<AButton> closeBtn, conBtn;
     Ref<SkinScroller> scroller;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/PassPurchase.h"
 
 REGISTER_COMPONENT(PassItem);
 
@@ -17,6 +18,13 @@ void PassItem::SetData(const PassScrollItemData& rowData) {
     if (!rowData.GamePassCfg) return;
     DRewardItem->SetData(rowData);
     HRewardBg->SetData(rowData);
+}
+
+void PassItem::InitEvent() {
+    if (!bankBtn) return;
+    bankBtn->SetClickCallback([this] {
+        if (PassController::instance().IsHasNotBuyPass()) BuyPassRow(*this, PassController::kBasicPassShopId);
+    });
 }
 
 void PassItem::OnEnable() {

@@ -22,7 +22,7 @@ public:
     // The bank's row.
     Ref<Label> bank_coin_text, bank_progress_text, bankTips, Bank_TEXT, RewardCountText;
     Ref<Image> bank_progress;
-    /// A way to buy the pass from the bank row, kept hidden: the offer page sells the pass.
+    /// Buys the basic pass from the bank row; kept hidden, for the offer page sells the pass.
     Ref<AButton> bankBtn;
     Ref<Node> borkLock, BoardSceneObject, rewardLine;
 
@@ -38,8 +38,11 @@ public:
     void SetData(const PassScrollItemData& rowData);
     void ClearData() { data.reset(); }
     void ShowUnlock();
+    /// The padlock's opening for a bought pass row: the basic or the high pass.
+    void ShowUnlockOfShopRow(int shopId);
 
 protected:
+    void InitEvent() override;
     void OnEnable() override;
     void OnDisable() override;
 

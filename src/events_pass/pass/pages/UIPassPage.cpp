@@ -69,14 +69,8 @@ void UIPassPage::BindTheme() {
     effect_Passfish->SetActive(false);
 
     closeBtn->SetClickCallback([this] { Close(); });
-    Activate->SetClickCallback([] {
-        UIPassRewardItem::CloseOpenTips();
-        Pages().PushView(UIConfig::UIPassShopPage2);
-    });
-    tipsBtn->SetClickCallback([] {
-        UIPassRewardItem::CloseOpenTips();
-        Pages().PushView(UIConfig::UIPassTipsPage);
-    });
+    Activate->SetClickCallback([this] { OpenPassShopUI(); });
+    tipsBtn->SetClickCallback([this] { OpenPassTips(); });
     list->itemCount = [this] { return static_cast<int>(passDatas.size()); };
     list->itemSize = [this](int index) {
         const float width = node->Size().x;
@@ -88,18 +82,18 @@ void UIPassPage::BindTheme() {
         }
         return Vec2(0);
     };
-    list->fillCell = [this](int index, const Ref<Node>& row) { UpdateFunc(index, row); };
+    list->fillCell = [this](int index, const Ref<Node>& rowObject) { UpdateFunc(index, rowObject); };
+    for (const Ref<Label>& label : node->GetAllInChildren<Label>(true))
+        textsCatch.try_emplace(label->node->name, label);
     for (const auto& [name, id] : {std::pair{"Activatetext", kActivateText},
                                    {"Upgradetext", kUpgradeText},
                                    {"ticket1_text", kFreeTrackText},
                                    {"ticket2_text", kPremiumTrackText}}) {
-        if (const Ref<Node> label = node->FindByName(name))
-            LanguageManager::instance->RegisterLabelText(label->Get<Label>(), id);
+        if (const auto found = textsCatch.find(name); found != textsCatch.end())
+            LanguageManager::instance->RegisterLabelText(found->second, id);
     }
-    Bus().Register(EventID_Pass_Upgrate, this, [this](const Payload& level) {
-        if (level.Is<int>()) boardLevelText->SetText(std::to_string(level.As<int>()));
-    });
-    Pass().OnTimeChane.Add(this, [this] { RefreshCountdown(); });
+    Bus().Register(EventID_Pass_Upgrate, this, [this](const Payload& obj) { UpdateLevelText(obj); });
+    Pass().OnTimeChane.Add(this, [this] { OnPassTimeChane(); });
     Pass().OnBuyPass.Add(this, [this] { RefreshActiveAndUpgrade(); });
     Run(PlayActivateLoop());
     loadThemeFinish = true;
@@ -109,7 +103,7 @@ void UIPassPage::InitView() {
     if (!loadThemeFinish) return;
     GenerateDatas();
     RefreshShowByData();
-    RefreshCountdown();
+    OnPassTimeChane();
     Tasks::Start(&Pass(), [this]() -> Task { co_await Pass().CostStagintProgress(this); });
 }
 
@@ -141,9 +135,9 @@ Ref<PassItem> UIPassPage::ItemOf(const Ref<Node>& row) {
     return item;
 }
 
-void UIPassPage::UpdateFunc(int index, const Ref<Node>& row) {
-    for (const Ref<Node>& child : row->Children()) child->SetActive(false);
-    const Ref<PassItem> item = ItemOf(row);
+void UIPassPage::UpdateFunc(int index, const Ref<Node>& rowObject) {
+    for (const Ref<Node>& child : rowObject->Children()) child->SetActive(false);
+    const Ref<PassItem> item = ItemOf(rowObject);
     item->ClearData();
     item->Index = index;
     const PassScrollItemData& data = passDatas[index];
@@ -151,7 +145,7 @@ void UIPassPage::UpdateFunc(int index, const Ref<Node>& row) {
         case PSIType::End: return FillBank(*item);
         case PSIType::Body: return FillLevel(*item, data);
         case PSIType::Head: {
-            row->Find("Head")->SetActive(true);
+            rowObject->Find("Head")->SetActive(true);
             return;
         }
         case PSIType::None: return;
@@ -226,9 +220,24 @@ void UIPassPage::RefreshActiveAndUpgrade() {
     Run(UpdateboardProgress(fill, fmt::format("{}/{}", progress->RateProgress, row->Rate)));
 }
 
+void UIPassPage::UpdateLevelText(const Payload& obj) {
+    if (obj.Is<int>()) boardLevelText->SetText(std::to_string(obj.As<int>()));
+}
+
 // During the pause between cycles the page tells the time until the next one.
-void UIPassPage::RefreshCountdown() {
+void UIPassPage::OnPassTimeChane() {
     if (Pass().GetCurrentPassState() != PassState::None) time_text->SetText(PassCountdownText());
+}
+
+// A reward's bubble draws over the pages, so it closes before another page opens.
+void UIPassPage::OpenPassShopUI() {
+    UIPassRewardItem::CloseOpenTips();
+    Pages().PushView(UIConfig::UIPassShopPage2);
+}
+
+void UIPassPage::OpenPassTips() {
+    UIPassRewardItem::CloseOpenTips();
+    Pages().PushView(UIConfig::UIPassTipsPage);
 }
 
 Task UIPassPage::PlayActivateLoop() {

@@ -30,6 +30,9 @@ public:
     Task PlayUpgrateAnim(int level, int maxLevel) override;
     Task ScrollDownOrUp() override;
 
+    /// Buys the basic pass from the page itself; the themed layouts sell it through the offer instead.
+    void BuyPass();
+
     /// The row object that shows a level, brought into sight first if it is not; none when the list lacks it.
     Ref<PassItem> ShowRowOfLevel(int level);
     const std::vector<PassScrollItemData>& Rows() const { return passDatas; }
@@ -43,12 +46,16 @@ private:
     void BindTheme();
     void GenerateDatas();
     void RefreshShowByData();
-    void UpdateFunc(int index, const Ref<Node>& row);
+    void UpdateFunc(int index, const Ref<Node>& rowObject);
     void FillBank(PassItem& item);
     void FillLevel(PassItem& item, const PassScrollItemData& row);
     Task UpdateboardProgress(float targetValue, std::string text);
     void RefreshActiveAndUpgrade();
-    void RefreshCountdown();
+    void UpdateLevelText(const Payload& obj);
+    /// The time left in the cycle, or during the pause until the next one.
+    void OnPassTimeChane();
+    void OpenPassShopUI();
+    void OpenPassTips();
     Task PlayActivateLoop();
     Ref<PassItem> ItemOf(const Ref<Node>& row);
     int IndexOfLevel(int level) const;
@@ -61,6 +68,10 @@ private:
     Ref<Image> boardProgress;
     std::vector<PassScrollItemData> passDatas;
     std::map<const Node*, Ref<PassItem>> _passItemsCatch;
+    /// Every label of the themed layout by its node's name, hidden ones included.
+    std::map<std::string, Ref<Label>> textsCatch;
     bool loadThemeFinish = false;
+    /// A basic pass bought from the page itself is on its way.
+    bool isBuiUnlock = false;
     Tween boardTween, maskTween;
 };

@@ -131,9 +131,9 @@ void UIPassRewardItem::ShowTips() {
     TipsQueue() = this;
     isTipsShowing = true;
 
+    // Closing hides every part of the bubble; the parts other than its two contents, such as the tail, come back.
     const Ref<Node> textContent = Tips->Find("TextContent"), itemContent = Tips->Find("ItemContent");
-    textContent->SetActive(false);
-    itemContent->SetActive(false);
+    for (const Ref<Node>& part : Tips->Children()) part->SetActive(part != textContent && part != itemContent);
     const PassProgress* progress = Progress();
     const bool claimed = IsN ? progress->IsNGetReward : progress->IsHGetReward;
     const Ref<Label> text = textContent->Find("text")->Get<Label>();

@@ -38,6 +38,10 @@ public:
     void CloseTips(bool isNow);
     void Reset();
     void ShowUnlock();
+    /// The padlock's opening for a bought pass row: the basic or the high pass.
+    void ShowUnlockOfShopRow(int shopId);
+    /// Buys the basic pass from the cell itself; the cells lead to the offer instead.
+    void BuyPass();
     bool IsTipsShowing() const { return isTipsShowing; }
     /// Closes the one bubble that is open, at once: it draws over the pages, so it goes before another page opens.
     static void CloseOpenTips();

@@ -1,17 +1,15 @@
 #include "events_pass/pass/pages/UIPassShopPage2.h"
 
 #include "events_pass/pass/PassController.h"
+#include "events_pass/pass/pages/PassPurchase.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/tables/ConfigData.h"
 #include "shop/purchase/ShopController.h"
-#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIPassShopPage2);
 
 namespace {
 
-/// Seconds that a purchase waits for the shop's reward page before it unlocks the cells without it.
-constexpr float kRewardPageWait = 1;
 /// What the pass opens, in three lines.
 constexpr int kLine1Text = 9045, kLine2Text = 9043, kLine3Text = 9044;
 
@@ -37,10 +35,12 @@ void UIPassShopPage2::InitEvent() {
     }
 }
 
-// The price and the picture follow the theme of each open, so that the page sells what it shows.
+// The name, the price and the picture follow the theme of each open, so that the page sells what it shows.
 void UIPassShopPage2::InitView() {
     const int theme = PassController::instance().PassTheme();
-    BuyBtnText->SetText(ShopController::instance().GetFromPrice(ShopRowOf(theme)));
+    const auto row = ConfigData::game_shop->GetById(ShopRowOf(theme));
+    LanguageManager::instance->RegisterLabelText(Child<Label>("Panel/Title/Text"), std::atoi(row->Name.c_str()));
+    BuyBtnText->SetText(ShopController::instance().GetFromPrice(row->id));
     for (const Ref<Node>& art : node->Find("Panel/Themes")->Children()) {
         art->SetActive(art->name == fmt::format("Theme{}", theme));
     }
@@ -52,15 +52,5 @@ void UIPassShopPage2::RemoveView() {
 }
 
 void UIPassShopPage2::BuyPass() {
-    const auto row = ConfigData::game_shop->GetById(ShopRowOf(PassController::instance().PassTheme()));
-    ShopController::instance().Buy(*row, WhileAlive([this](const Game_ShopCfg&) { Run(AfterPurchase()); }), "Pass");
-}
-
-// The shop shows what a pass brought, when it brought items; the cells unlock once that has closed.
-Task UIPassShopPage2::AfterPurchase() {
-    Close();
-    if (co_await Until([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, kRewardPageWait)) {
-        co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
-    }
-    Bus().Publish(EventID_Pass_UnlockUI);
+    BuyPassRow(*this, ShopRowOf(PassController::instance().PassTheme()), [this] { Close(); });
 }

@@ -20,7 +20,6 @@ public:
 
 private:
     void BuyPass();
-    Task AfterPurchase();
 
     Ref<AButton> closeBtn, BuyBtn;
     Ref<Label> BuyBtnText;

@@ -26,7 +26,7 @@ void UIRacePage::InitEvent() {
     titleText2 = Child<Label>("Title/Top2/Text");
     countDownText = Child<CountdownLabel>("Title/Time");
     raceUsersItems = Child("Users")->GetAllInChildren<RaceUsersItem>(true);
-    pointsGroup = Child("Users/Points");
+    verticalLayoutGroup = Child("Users/Points");
     for (int i = 1; i <= RaceController::LevelDuration; ++i)
         points.push_back(Child(fmt::format("Users/Points/P{}", i)));
     bubbleItemReward = Child<BubbleItemReward>("Top/BubbleItemReward2");
@@ -41,8 +41,9 @@ void UIRacePage::InitEvent() {
     resultObj->SetActive(false);
     tipsBtn->SetClickCallback([] { Pages().PushView(UIConfig::UIRaceTipsPage); });
     closeBtn->SetClickCallback([this] { Close(); });
-    for (int place = 1; place <= kPaidPlaces; ++place) {
-        const Ref<AButton> button = rewardBtns[place - 1] = Child<AButton>(fmt::format("BgTop/R{}Btn", place));
+    int place = 0;
+    for (Ref<AButton>* rewardBtn : {&r1Btn, &r2Btn, &r3Btn}) {
+        const Ref<AButton> button = *rewardBtn = Child<AButton>(fmt::format("BgTop/R{}Btn", ++place));
         button->SetClickCallback([this, button, place] {
             bubbleItemReward->Play(RaceController::instance().GetRewardInfo(place), button->node->Position());
         });
@@ -51,7 +52,7 @@ void UIRacePage::InitEvent() {
 
 void UIRacePage::InitView() {
     vo = Data().Is<UIRacePageVo>() ? Data().As<UIRacePageVo>() : UIRacePageVo{};
-    Canvas::LayOut(*pointsGroup);
+    Canvas::LayOut(*verticalLayoutGroup);
     racers.Cancel();
     racers = Tasks::Start(this, UpdateRacers());
     const RaceController& race = RaceController::instance();

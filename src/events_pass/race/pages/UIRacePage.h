@@ -35,8 +35,10 @@ private:
     Ref<CountdownLabel> countDownText;
     std::vector<Ref<RaceUsersItem>> raceUsersItems;
     std::vector<Ref<Node>> points;
-    Ref<Node> pointsGroup;
-    std::array<Ref<AButton>, kPaidPlaces> rewardBtns;
+    /// Lays the marks out.
+    Ref<Node> verticalLayoutGroup;
+    /// Show what places 1, 2 and 3 win.
+    Ref<AButton> r1Btn, r2Btn, r3Btn;
     Ref<BubbleItemReward> bubbleItemReward;
     Ref<Node> resultObj, resultRankRect, resultConfetti;
     Ref<Image> resultMask;
