@@ -216,6 +216,14 @@ TEST_F(TurntablePage, KillingTheGameAtAnyPointOfAClaimPaysItOnce) {
     });
 }
 
+// A damaged save that asks for no wins a spin offers a free spin and counts one, rather than divide by nothing.
+TEST_F(TurntablePage, ASaveThatAsksForNoWinsShowsOneFreeSpin) {
+    StartWith({{"currentProgress", 3}, {"maxProgress", 0}});
+    Open();
+    EXPECT_TRUE(Shown("Panel/TurnTable/Btns1/DoubleGroup/FreeBtn"));
+    EXPECT_EQ(TextOf(std::string(kButtons) + "FreeBtn/Count/Text"), "1");
+}
+
 /// The normal wheel's chest, due as the page opens, and the frames after its claim at which the game is killed; 0
 /// is within the claim's frame, before it is saved.
 class TurntableChestKill : public TurntablePage, public testing::WithParamInterface<int> {
