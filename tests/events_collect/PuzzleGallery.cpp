@@ -30,6 +30,7 @@ TEST_P(Gallery, ThePuzzleCollection) {
     Start();
     Do("until UIHomePage");
     Wait(2);
+    CloseTheWeeklyTasksIfShown();
     Pages().PushView(UIConfig::UIPuzzlePage);
     Wait(1.2);
     Shoot("UIPuzzlePage");
@@ -41,6 +42,7 @@ TEST_P(Gallery, APuzzlePicture) {
     Start();
     Do("until UIHomePage");
     Wait(2);
+    CloseTheWeeklyTasksIfShown();
     for (const int id : {103, 102}) {
         UIPuzzleRewardPanelUIData::GamePuzzleCfg = ConfigData::game_puzzle->GetById(id);
         UIPuzzleRewardPanelUIData::puzzle =
@@ -59,8 +61,10 @@ TEST_P(Gallery, ThePuzzleStory) {
     Start();
     Do("until UIHomePage");
     Wait(2);
+    CloseTheWeeklyTasksIfShown();
     Pages().PushView(UIConfig::UIPuzzleSturyPage);
-    Wait(2.5);
+    // Its three steps and the hint to go on pop in one after another.
+    Wait(4.5);
     Shoot("UIPuzzleSturyPage");
 }
 
@@ -83,9 +87,9 @@ TEST_P(Gallery, ThePuzzleBlockAndItsPiece) {
     Pages().GetUI(UIConfig::UIPuzzleTips)->Close();
     ASSERT_EQ(Do("play")["result"], "win");
     Do("until UIPuzzleResultPanel");
-    Wait(1.9);
+    Wait(0.7);
     Shoot("UIPuzzleResultPanelFlying");
-    Wait(2.5);
+    Wait(3);
     Shoot("UIPuzzleResultPanel");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Effects.h"
+#include "engine/core/Files.h"
 #include "events_collect/PuzzleRecords.h"
 #include "events_collect/puzzle/PuzzleCells.h"
 #include "events_collect/puzzle/PuzzleController.h"
@@ -31,6 +32,10 @@ protected:
     void StartAtHome(int level, const Json& puzzles) {
         GiveRecord("PlayerSaveData", {{"level", level}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}});
         GiveRecord("PuzzleData", puzzles);
+        StartAtHome();
+    }
+    /// On the save as it stands.
+    void StartAtHome() {
         Start();
         Do("until UIHomePage");
         driver->Wait(2);
@@ -126,46 +131,76 @@ TEST_F(PuzzlePages, AFinishedGroupAndPictureAreClaimedFromTheCollection) {
     EXPECT_FALSE(PuzzleController::instance().CheckHasReward());
 }
 
-// A claim is written in the frame that makes it, together with what it pays: a kill before that frame ends leaves
-// it to claim again, and one after it pays nothing twice.
-TEST_F(PuzzlePages, AKilledClaimPaysOnce) {
-    int coins = 0;
+/// A claim from the collection, the garden's avatar or its first picture's coins, and the frames after the claim's
+/// frame at which the game is killed; 0 is within that frame, before it is saved.
+class PuzzleClaimKill : public PuzzlePages, public testing::WithParamInterface<std::tuple<bool, int>> {
+protected:
+    static bool Avatar() { return std::get<0>(GetParam()); }
+    static int Frames() { return std::get<1>(GetParam()); }
+    static Puzzle& Sunflowers() {
+        return *PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101));
+    }
+    static bool Claimed() {
+        return Avatar() ? PuzzleController::instance().GetPuzzleGroupData(1)->IsRewardClaimed
+                        : Sunflowers().IsRewardClaimed;
+    }
+    /// The avatar, or the coins.
+    static int Held() {
+        return Avatar() ? static_cast<int>(std::ranges::count(Saved<PlayerSaveData>().skinUnlockList, kGardenAvatar))
+                        : ItemController::instance().GetItemCount(kCoins);
+    }
+    static int Pays() { return Avatar() ? 1 : kSunflowerCoins; }
+    /// From home to the button that claims.
+    void OpenTheClaim() {
+        Tap("UIHomePage/LeftTop/PuzzleBtn/Tile");
+        Do("until UIPuzzlePage");
+        driver->Wait(1);
+        if (Avatar()) return;
+        TapOn(Groups()[1]->node->Find("Pictures/puzzle0/RewardBtn"));
+        Do("until UIPuzzleRewardPanel");
+        driver->Wait(1);
+    }
+    void TapTheClaim() {
+        if (Avatar()) return Click(Canvas::ScreenRect(*Groups()[1]->node->Find("Reward")).Center());
+        Do("tap UIPuzzleRewardPanel/Panel/CButton");
+    }
+
+    static constexpr int kGardenAvatar = 17, kSunflowerCoins = 100;
+};
+
+// However soon after the tap the game is killed, even within the frame of the claim, the avatar or the coins come
+// with the claim or not at all, and a claim made again pays once.
+TEST_P(PuzzleClaimKill, PaysOnce) {
+    const std::filesystem::path seen = Scratch() / "held.txt";
     Session([&] {
         StartAtHome(8, GardenDone());
-        coins = ItemController::instance().GetItemCount(kCoins);
-        PuzzleController::instance().GetPuzzleReward(
-            *ConfigData::game_puzzle->GetById(101),
-            *PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101)));
-        Kill();
+        WriteFile(seen, std::to_string(Held()));
+        OpenTheClaim();
+        KillWhen(Claimed, Frames());
+        TapTheClaim();
+        driver->Wait(3);
+        ADD_FAILURE() << "nothing was claimed";
     });
     Session([&] {
-        Start();
-        Do("until UIHomePage");
-        Puzzle& picture = *PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101));
-        EXPECT_FALSE(picture.IsRewardClaimed) << "killed before its frame ended";
-        EXPECT_EQ(ItemController::instance().GetItemCount(kCoins), coins);
-        PuzzleController::instance().GetPuzzleReward(*ConfigData::game_puzzle->GetById(101), picture);
-        driver->Wait(0.1);
-        Kill();
-    });
-    Session([&] {
-        Start();
-        Do("until UIHomePage");
-        PuzzleController::instance().GetGroupReward(*PuzzleController::instance().GetPuzzleGroupData(1));
-        driver->Wait(0.1);
-        Kill();
-    });
-    Session([&] {
-        Start();
-        Do("until UIHomePage");
-        EXPECT_TRUE(
-            PuzzleController::instance().GetPuzzleData(*ConfigData::game_puzzle->GetById(101))->IsRewardClaimed);
-        EXPECT_EQ(ItemController::instance().GetItemCount(kCoins), coins + 100);
-        EXPECT_TRUE(PuzzleController::instance().GetPuzzleGroupData(1)->IsRewardClaimed);
-        EXPECT_EQ(std::ranges::count(Saved<PlayerSaveData>().skinUnlockList, 17), 1)
-            << "the avatar is kept with the claim";
-        EXPECT_FALSE(PuzzleController::instance().CheckHasReward());
+        StartAtHome();
+        const int before = std::stoi(ReadFile(seen));
+        const bool claimed = Claimed();
+        EXPECT_EQ(claimed, Frames() > 0) << "a claim is saved with the frame that makes it";
+        EXPECT_EQ(Held(), before + (claimed ? Pays() : 0));
+        if (!claimed) {
+            OpenTheClaim();
+            TapTheClaim();
+            driver->Wait(3);
+        }
+        EXPECT_TRUE(Claimed());
+        EXPECT_EQ(Held(), before + Pays());
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleClaimKill, testing::Combine(testing::Bool(), testing::Range(0, 4)),
+                         [](const testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                             return fmt::format("{}After{}Frames", std::get<0>(info.param) ? "Avatar" : "Picture",
+                                                std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(Chain, ItClosesAtTheWeekendAndOpensOnMondayWithinARun) {
     EXPECT_TRUE(Supply().IsOpen());
     EXPECT_TRUE(shown());
     EXPECT_EQ(Supply().ActEndTimeStamp(), kWednesdayNoon + 9 * 86400 + 43200) << "the next Saturday";
+    EXPECT_EQ(TextOf("UIHomePage/RightTop/HomeUnlimitSuppleBtn/Name/Text"), "4D 23H") << "counting to it";
     EXPECT_EQ(Record().curSupplyId, 7) << "the chain never starts again";
     EXPECT_EQ(Record().curScore, 30);
 }

@@ -95,4 +95,52 @@ const KillPoint kPoints[] = {
 INSTANTIATE_TEST_SUITE_P(Supply, SupplyClaimKill, testing::ValuesIn(kPoints),
                          [](const testing::TestParamInfo<KillPoint>& info) { return info.param.name; });
 
+/// A pack on offer, free, for an advert or bought, and the frames after its grant at which the game is killed; 0 is
+/// within the grant's frame, before it is saved.
+class SupplyGrantKill : public SupplyChainTest, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    static int Position() { return std::get<0>(GetParam()); }
+    static int Frames() { return std::get<1>(GetParam()); }
+    /// How many are held of each item of the pack, and with `paid`, what it adds to them.
+    static std::map<int, int> Holdings(std::map<int, int> held = {}, bool paid = false) {
+        for (const RewardInfo& reward :
+             UnlimitSupplyController::GetRewardInfoByCfg(*Supply().GetSupplyInfo(Position()))) {
+            if (!paid) held[reward.id] = Held(reward.id);
+            if (paid) held[reward.id] += reward.count;
+        }
+        return held;
+    }
+};
+
+// However soon after its grant the game is killed, the pack is paid and the chain moved on by one, or neither.
+TEST_P(SupplyGrantKill, PaysAndAdvancesTogether) {
+    const std::filesystem::path seen = Scratch() / "before.json";
+    GiveSupply({{"curSupplyId", Position()}});
+    Session([&] {
+        StartAtHome();
+        WriteFile(seen, WriteJson(Json(Holdings())));
+        OpenByTap();
+        KillWhen([] { return Record().curSupplyId != Position(); }, Frames());
+        TakeByTap();
+        Wait(3);
+        ADD_FAILURE() << "the pack was not granted";
+    });
+    Session([&] {
+        StartAtHome();
+        const auto before = ParseJson(ReadFile(seen)).get<std::map<int, int>>();
+        const bool taken = Frames() > 0;
+        EXPECT_EQ(Record().curSupplyId, Position() + (taken ? 1 : 0));
+        EXPECT_EQ(Record().level, taken ? 1 : 0);
+        EXPECT_EQ(Holdings(), taken ? Holdings(before, true) : before);
+        const int bought = ShopController::instance().Data().orderList.ValueOr(12001, 0);
+        EXPECT_EQ(bought, Position() == 4 && taken);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Supply, SupplyGrantKill, testing::Combine(testing::Values(1, 2, 4), testing::Range(0, 4)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return fmt::format("Pack{}After{}Frames", std::get<0>(info.param),
+                                                std::get<1>(info.param));
+                         });
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Files.h"
 #include "events_collect/turntable/ItemTurn.h"
 #include "events_collect/turntable/TurntableController.h"
 #include "foundation/inventory/ItemController.h"
@@ -214,5 +215,76 @@ TEST_F(TurntablePage, KillingTheGameAtAnyPointOfAClaimPaysItOnce) {
         EXPECT_EQ(Won(1).size(), 1u) << "not granted again at start-up";
     });
 }
+
+// A damaged save that asks for no wins a spin offers a free spin and counts one, rather than divide by nothing.
+TEST_F(TurntablePage, ASaveThatAsksForNoWinsShowsOneFreeSpin) {
+    StartWith({{"currentProgress", 3}, {"maxProgress", 0}});
+    Open();
+    EXPECT_TRUE(Shown("Panel/TurnTable/Btns1/DoubleGroup/FreeBtn"));
+    EXPECT_EQ(TextOf(std::string(kButtons) + "FreeBtn/Count/Text"), "1");
+}
+
+/// The normal wheel's chest, due as the page opens, and the frames after its claim at which the game is killed; 0
+/// is within the claim's frame, before it is saved.
+class TurntableChestKill : public TurntablePage, public testing::WithParamInterface<int> {
+protected:
+    static const TurntableController::BoxPrizes& Chests() {
+        return *TurntableController::instance().GetTurntablBoxCfgsByType(0);
+    }
+    /// How many are held of each item that a chest of the wheel may pay.
+    static std::map<int, int> Holdings() {
+        std::map<int, int> held;
+        for (const auto& row : Chests()) {
+            for (const int item : row->RewardType) held[item] = ItemController::instance().GetItemCount(item);
+        }
+        return held;
+    }
+    /// Whether what came in since `before` is exactly what one of the chests pays.
+    static bool PaidOneChest(const std::map<int, int>& before) {
+        std::map<int, int> gained;
+        for (const auto& [item, count] : Holdings()) {
+            if (count != before.at(item)) gained[item] = count - before.at(item);
+        }
+        return std::ranges::any_of(Chests(), [&](const auto& row) {
+            std::map<int, int> pays;
+            for (size_t i = 0; i < row->RewardType.size(); ++i) pays[row->RewardType[i]] += row->RewardAmount[i];
+            return pays == gained;
+        });
+    }
+    static bool Opened() { return !Record().boxCollectDic[0].empty(); }
+};
+
+// However soon after the chest opens the game is killed, even within the frame that opens it, it pays once: the
+// next opening of the page opens a chest that the kill left unopened, and no other.
+TEST_P(TurntableChestKill, PaysOnce) {
+    const std::filesystem::path seen = Scratch() / "before.json";
+    Session([&] {
+        StartWith({{"currentProgress", 0}, {"totalCollectNum", 5}, {"progressDic", {{"0", 5}}}});
+        WriteFile(seen, WriteJson(Json(Holdings())));
+        KillWhen(Opened, GetParam());
+        Open();
+        Wait(3);
+        ADD_FAILURE() << "the chest did not open";
+    });
+    Session([&] {
+        Start();
+        Do("until UIGamePage");
+        Wait(4);
+        const auto before = ParseJson(ReadFile(seen)).get<std::map<int, int>>();
+        EXPECT_EQ(Opened(), GetParam() > 0) << "a claim is saved with the frame that makes it";
+        EXPECT_EQ(TurntableController::instance().IsRewardBox(0), !Opened());
+        if (Opened()) EXPECT_TRUE(PaidOneChest(before));
+        if (!Opened()) EXPECT_EQ(Holdings(), before);
+        Open();
+        Wait(2);
+        EXPECT_EQ(Record().boxCollectDic[0], std::vector<int>{5});
+        EXPECT_TRUE(PaidOneChest(before));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Turntable, TurntableChestKill, testing::Range(0, 4),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return fmt::format("After{}Frames", info.param);
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "events_collect/turntable/TurntableController.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
+#include "foundation/tables/ConfigData.h"
 #include "gameplay/progress/LevelController.h"
 #include "support/GameTest.h"
 #include "ui/badges/RedPointController.h"
@@ -77,6 +78,17 @@ TEST_F(Turntable, TheFirstSpinEverGivesPrizeOneAndEveryPrizeOnceACycle) {
     EXPECT_EQ(Model().GetProgressInt(0), 8);
     EXPECT_EQ(Model().GetProgressInt(1), 0);
     EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::UniversalCard), 1) << "prize 7 holds one card";
+}
+
+// A prize whose counts fall short of its items, as a damaged table could have, pays nothing rather than read past
+// them, and the spin still counts.
+TEST_F(Turntable, APrizeWithoutItsCountsPaysNothing) {
+    Start();
+    ConfigData::game_turntable->GetById(1)->RewardAmount.clear();
+    const int nuts = ItemController::instance().GetItemCount(ItemId::Nutsert);
+    EXPECT_EQ(Spin(TurntableController::kNormal), 1);
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::Nutsert), nuts);
+    EXPECT_EQ(Model().GetProgressInt(0), 1);
 }
 
 TEST_F(Turntable, ABoughtSpinOnAnEmptiedWheelStartsItsNextCycle) {

@@ -1,81 +1,8 @@
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/storage/Prefs.h"
-#include "events_collect/weekly/WeeklyTaskController.h"
+#include "events_collect/WeeklyTaskJourney.h"
 #include "events_collect/weekly/pages/WeeklyTaskTypes.h"
-#include "foundation/inventory/ItemController.h"
-#include "foundation/saves/DataSaveManager.h"
-#include "foundation/saves/PlayerSaveData.h"
-#include "support/GameTest.h"
 
 namespace {
-
-constexpr int kDay = 86400;
-constexpr int64_t kNoon = 1'700'049'600;
-constexpr int64_t kWeekEnd = kNoon - kDay / 2 + 7 * kDay;
-constexpr char kPage[] = "UIWeeklyTaskPage/Panel/";
-constexpr char kCells[] = "UIWeeklyTaskPage/Panel/Scroll View/Viewport/Content";
-/// Ten wins, red screws, Add hole; the first chest fills at 30 points and holds 200 nuts.
-constexpr int kWins = 101, kRedScrews = 103, kAddHole = 105;
-constexpr int kFirstChestNuts = 200;
-
-/// The weekly tasks as a player meets them: by taps, from the home page, over the game's own clock.
-class WeeklyTaskJourney : public GameTest {
-protected:
-    void SetUp() override {
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    /// At level 8, past the houses' tutorial; `introduced` says whether the tasks have opened by themselves before.
-    static Json Player(bool introduced) {
-        Json player = {{"level", 8}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}};
-        if (introduced) player["systemUnlockDic"] = {{"4", 1}};
-        return player;
-    }
-    /// Nine wins of ten and all red screws pulled, at 20 points.
-    static Json Week() {
-        const auto task = [](int id, const std::string& key, int curNum, int maxNum) {
-            return Json{{"id", id}, {"key", key}, {"curNum", curNum}, {"maxNum", maxNum}, {"isCollect", false}};
-        };
-        return {{"round", 1},
-                {"group", 1},
-                {"weeklyZeroStampEnd", kWeekEnd},
-                {"boxProgress", 20},
-                {"currentInfoList",
-                 {task(kWins, "WeeklyTask_3_0", 9, 10), task(kRedScrews, "WeeklyTask_1_701", 60, 60),
-                  task(kAddHole, "WeeklyTask_4_2", 0, 2)}}};
-    }
-    void GivePlayer(bool introduced) { GiveRecord("PlayerSaveData", Player(introduced)); }
-    void GiveWeek() { GiveRecord("WeeklyTaskSaveData", Week()); }
-    void StartAtHome() {
-        Start();
-        Do("until UIHomePage");
-        driver->Wait(2);
-    }
-    void OpenTheTasks() {
-        Tap("UIHomePage/LeftTop/HomeWeeklyTaskBtn/Tile");
-        Do("until UIWeeklyTaskPage");
-        driver->Wait(3);
-    }
-    void ClaimTheFirstChest() {
-        Tap(std::string(kPage) + "Top/Progress/Box1");
-        Do("until UIRewardPage");
-        driver->Wait(2.5);
-        Tap("UIRewardPage/Panel/Btn");
-        driver->Wait(1);
-    }
-    static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
-    static bool Visible(const std::string& path) {
-        try {
-            return FindShown(std::string(kPage) + path)->IsActiveInHierarchy();
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    static WeeklyTaskController& Model() { return WeeklyTaskController::instance(); }
-    static int Nuts() { return ItemController::instance().GetItemCount(ItemId::Nutsert); }
-};
 
 TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
     GivePlayer(false);
@@ -100,7 +27,7 @@ TEST_F(WeeklyTaskJourney, FinishCollectClaimAndTurnTheWeekByTaps) {
     EXPECT_FALSE(Model().IsBoxStageCollect(2));
     driver->Wait(0.5);
     const int nuts = Nuts();
-    ClaimTheFirstChest();
+    ClaimTheChest();
     EXPECT_EQ(Nuts(), nuts + kFirstChestNuts);
     EXPECT_TRUE(Model().IsBoxStageCollect(1));
     EXPECT_TRUE(Visible("Top/Progress/Box1/Open"));
@@ -154,42 +81,6 @@ TEST_F(WeeklyTaskJourney, ACollectionQueuedInAWeekThatHasTurnedIsDropped) {
     queue(Model().GetRound());
     driver->Wait(3);
     EXPECT_EQ(collected, std::vector<int>{Model().GetRound()});
-}
-
-// A chest is claimed in one frame: killed before it the chest waits, killed after it the nuts are there, and
-// either way a second claim pays nothing more. The sessions share one save, so it is written by the game itself.
-TEST_F(WeeklyTaskJourney, KillingTheGameAtAnyPointOfAClaimPaysItOnce) {
-    for (int frames = 0; frames <= 3; ++frames) {
-        SCOPED_TRACE(frames);
-        Session([&] {
-            Start();
-            Prefs::SetString("PlayerSaveData0", WriteJson(Player(true)));
-            Prefs::SetString("WeeklyTaskSaveData0", WriteJson(Week()));
-            Prefs::Flush();
-            Prefs::Commit();
-            Kill();
-        });
-        Session([&] {
-            StartAtHome();
-            OpenTheTasks();
-            Prefs::SetString("weekly-test-nuts", std::to_string(Nuts()));
-            Do(fmt::format("tap {}Top/Progress/Box1", kPage));
-            Frames(frames);
-            Kill();
-        });
-        Session([&] {
-            StartAtHome();
-            const int before = std::stoi(Prefs::GetString("weekly-test-nuts"));
-            const bool claimed = Model().IsBoxStageCollect(1);
-            EXPECT_EQ(Nuts(), before + (claimed ? kFirstChestNuts : 0));
-            EXPECT_TRUE(Model().GetTaskInfo(kRedScrews)->isCollect) << "the task collected before the claim stays";
-            OpenTheTasks();
-            if (!claimed) ClaimTheFirstChest();
-            Model().CollectBoxStage(1);
-            driver->Wait(3);
-            EXPECT_EQ(Nuts(), before + kFirstChestNuts);
-        });
-    }
 }
 
 }  // namespace

@@ -183,4 +183,17 @@ TEST_F(WeeklyTasks, CollectedTasksFillTheBarUpToAHundredAndEachChestPaysOnce) {
     EXPECT_EQ(std::ranges::count(tracked, std::pair<std::string, Json>{"WeeklyTask_reward", {{"reward_id", 3}}}), 1);
 }
 
+// A chest whose counts fall short of its items, as a damaged table could have, pays nothing rather than read past
+// them; it is still marked claimed.
+TEST_F(WeeklyTasks, AChestWithoutAllItsCountsPaysNothing) {
+    GiveWeek(Json::array(), WeeklyTaskController::MaxBoxProgress);
+    Start();
+    ConfigData::game_weeklytaskreward->GetById(3)->RewardAmount.pop_back();
+    const int nuts = ItemController::instance().GetItemCount(ItemId::Nutsert);
+    EXPECT_TRUE(WeeklyTaskController::GetBoxStageRewardInfos(3).empty());
+    Model().CollectBoxStage(3);
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::Nutsert), nuts);
+    EXPECT_TRUE(Model().IsBoxStageCollect(3));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Files.h"
+#include "engine/core/Task.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/settings/LevelGlobal.h"
@@ -154,6 +155,15 @@ void GameTest::Kill() {
     std::fflush(nullptr);
     // A failure that the test had before this session began is not the session's.
     _exit(FailedParts() > failuresAtFork_ ? 1 : 0);
+}
+
+void GameTest::KillWhen(std::function<bool()> happened, int frames) {
+    // A task resumed at the end of a frame runs after that frame's input and updates, and before its save.
+    Tasks::Start(nullptr, [this, happened = std::move(happened), frames]() -> Task {
+        while (!happened()) co_await EndOfFrame();
+        for (int frame = 0; frame < frames; ++frame) co_await EndOfFrame();
+        Kill();
+    });
 }
 
 int GameTest::FailedParts() {

@@ -55,6 +55,9 @@ protected:
     void Session(const std::function<void()>& run);
     /// Within a session: ends it now, as a kill would.
     [[noreturn]] void Kill();
+    /// Within a session, from now on: kills the game at the end of the frame in which `happened` first holds,
+    /// before that frame is saved, or `frames` frames later. The session then goes no further.
+    void KillWhen(std::function<bool()> happened, int frames);
 
     ~GameTest() override;
 

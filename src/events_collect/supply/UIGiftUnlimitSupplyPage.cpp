@@ -28,9 +28,6 @@ constexpr const char* kScene = "UnlimitSupplyCharge";
 constexpr const char* kPlacement = "Ad_Unlimitsupply";
 constexpr float kUnblockSeconds = 5;
 constexpr float kCardSlideSeconds = 0.3f;
-// Where the candies burst from, and how small they land on the points.
-constexpr Vec3 kCandyStart{-86, 200, 0};
-constexpr Vec3 kCandySmall{0.5f, 0.5f, 0};
 constexpr float kDescFirstX = 21.7f, kDescOtherX = 3;
 
 using Controller = UnlimitSupplyController;
@@ -55,7 +52,7 @@ void UIGiftUnlimitSupplyPage::InitEvent() {
     const Ref<Node> first = children.front();
     for (int k = 0; k < Controller::kCards; ++k) {
         const Ref<Node> card = k == 0 ? first : Instantiate(first, cardGroup);
-        card->SetLocalPosition(Vec3(kAwardPos[k], 0));
+        card->SetLocalPosition(Vec3(AwardPosAry[k], 0));
         card->Get<AButton>("FreeBtn")->SetClickCallback(WhileAlive([this, card] { OnFree(card); }));
         card->Get<AButton>("PayBtn")->SetClickCallback(WhileAlive([this, card] { OnBuy(card); }));
     }
@@ -70,7 +67,7 @@ void UIGiftUnlimitSupplyPage::InitView() {
     // The chain may have moved on while the page was away, and the store's prices may have come in.
     for (const Ref<Node>& card : cardGroup->Children()) {
         card->SetLocalScale(Vec3(1));
-        card->SetLocalPosition(Vec3(kAwardPos[card->SiblingIndex()], 0));
+        card->SetLocalPosition(Vec3(AwardPosAry[card->SiblingIndex()], 0));
         FillCard(card, card->SiblingIndex());
     }
     RefreshView();
@@ -123,7 +120,12 @@ void UIGiftUnlimitSupplyPage::Pulse(const Ref<Node>& button, bool on) {
 
 void UIGiftUnlimitSupplyPage::AllowClicks() {
     clicksAllowed = true;
-    unblock.Kill();
+    delayedFunction.Kill();
+}
+
+void UIGiftUnlimitSupplyPage::DelayedFunction() {
+    clicksAllowed = true;
+    LogManager::Log("重置可点");
 }
 
 bool UIGiftUnlimitSupplyPage::MayTake(const Ref<Node>& card) {
@@ -154,11 +156,8 @@ void UIGiftUnlimitSupplyPage::OnBuy(const Ref<Node>& card) {
 
 Task UIGiftUnlimitSupplyPage::AfterGetAawrd() {
     clicksAllowed = false;
-    unblock.Kill();
-    unblock = Tweens::DelayedCall(this, kUnblockSeconds, [this] {
-        clicksAllowed = true;
-        LogManager::Log("重置可点");
-    });
+    delayedFunction.Kill();
+    delayedFunction = Tweens::DelayedCall(this, kUnblockSeconds, [this] { DelayedFunction(); });
     // The pack's own reward page comes first.
     co_await NextFrame();
     co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
@@ -175,14 +174,14 @@ Task UIGiftUnlimitSupplyPage::FlyCandies() {
     int i = 0;
     for (const Ref<Node>& candy : candyGroup->Children()) {
         const float delay = static_cast<float>(i++) * 0.1f;
-        const Vec3 burst = kCandyStart - Vec3(Random::Range(80.0f, 150.0f), Random::Range(80.0f, 150.0f), 0);
-        candy->SetLocalPosition(kCandyStart);
+        const Vec3 burst = CandyAniPos - Vec3(Random::Range(80.0f, 150.0f), Random::Range(80.0f, 150.0f), 0);
+        candy->SetLocalPosition(CandyAniPos);
         candy->SetLocalScale(Vec3(0));
         Tweens::Sequence(candy)
             .Append(Tweens::LocalMove(candy, burst, 0.5f).SetEase(Ease::InOutQuad).SetDelay(delay))
             .Join(Tweens::Scale(candy, 1, 0.5f))
             .Append(Tweens::LocalMove(candy, target, 0.5f).SetEase(Ease::InOutQuad))
-            .Join(Tweens::Scale(candy, kCandySmall, 0.5f))
+            .Join(Tweens::Scale(candy, CandyAniSmallScale, 0.5f))
             .AppendCallback([candy] { candy->SetLocalScale(Vec3(0)); });
         longest = delay + 1;
     }
@@ -196,9 +195,9 @@ Task UIGiftUnlimitSupplyPage::MoveCards() {
     for (int k = 1; k < Controller::kCards; ++k) {
         const Ref<Node> card = cardGroup->Child(k);
         card->SetLocalScale(Vec3(1));
-        co_await Tweens::LocalMove(card, Vec3(kAwardPos[k - 1], 0), kCardSlideSeconds);
+        co_await Tweens::LocalMove(card, Vec3(AwardPosAry[k - 1], 0), kCardSlideSeconds);
     }
-    const Vec2 last = kAwardPos[Controller::kCards - 1];
+    const Vec2 last = AwardPosAry[Controller::kCards - 1];
     taken->SetLocalPosition(Vec3(last + Vec2(1000, 0), 0));
     taken->SetSiblingIndex(Controller::kCards - 1);
     FillCard(taken, Controller::kCards - 1);

@@ -16,7 +16,10 @@ public:
     using UIBase::Close;
 
     /// Local positions of the six cards in their group.
-    static constexpr Vec2 kAwardPos[] = {{0, 0}, {362, 0}, {362, -323}, {0, -323}, {0, -646}, {362, -646}};
+    static constexpr Vec2 AwardPosAry[] = {{0, 0}, {362, 0}, {362, -323}, {0, -323}, {0, -646}, {362, -646}};
+    /// Where the candies burst from, and how small they land on the points.
+    static constexpr Vec3 CandyAniPos{-86, 200, 0};
+    static constexpr Vec3 CandyAniSmallScale{0.5f, 0.5f, 0};
 
 private:
     void RefreshView();
@@ -34,12 +37,14 @@ private:
     Task MoveCards();
     Task CheckBox();
     void AllowClicks();
+    /// Lets taps through again should the sequence after a pack never finish.
+    void DelayedFunction();
 
     Ref<Node> candyIcon, candyGroup, cardGroup, maskBlock, box;
     Ref<Label> proVal;
     Ref<Image> bar;
     Ref<CountdownLabel> time;
     bool clicksAllowed = true;
-    Tween unblock;
+    Tween delayedFunction;  ///< the pending DelayedFunction
     TaskHandle sequence;
 };

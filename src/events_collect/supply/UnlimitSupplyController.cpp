@@ -29,7 +29,8 @@ void UnlimitSupplyController::Init() {
     if (data->nextStartTime == 0) data->nextStartTime = data->endTimeStamp + kWeekendSeconds;
     data->ToLog("无尽补给数据");
 
-    maxSupplyId = static_cast<int>(ConfigData::game_unlimitsupply->GetAllNoSort().size());
+    cfgList = ConfigData::game_unlimitsupply->GetAllNoSort();
+    maxSupplyId = static_cast<int>(cfgList.size());
     const std::vector<int>& box = ConfigData::game_const->GetById(1)->unlimitsupple_box_awrd;
     SingleScore = box.at(0);
     totalScore = box.at(1);

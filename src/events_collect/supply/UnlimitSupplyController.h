@@ -77,6 +77,7 @@ private:
     void PackTaken();
 
     Checked<UnlimitSupplySaveData> data;
+    std::vector<Row> cfgList;  ///< the chain's rows, in file order
     int maxSupplyId = 1;
     int totalScore = 1;
     int SingleScore = 5;

@@ -40,7 +40,9 @@ void ItemTurnNormal::UpdateGroupBtn(bool /*isInit*/) {
     freeBtn->node->SetActive(state == kFree);
     if (state == kFree) {
         freeText->SetText(LanguageManager::GetLanguageTxt(kFreeText));
-        freeNumberText->SetText(std::to_string(turntable.GetCurrentProgress() / turntable.GetMaxProgress()));
+        // A damaged save may ask for no wins at all; it then shows one spin rather than divide by nothing.
+        const int perSpin = turntable.GetMaxProgress();
+        freeNumberText->SetText(std::to_string(perSpin > 0 ? turntable.GetCurrentProgress() / perSpin : 1));
     }
     adsCardBtnText->SetText(LanguageManager::GetLanguageTxt(kCardText));
     adsBtnText->SetText(LanguageManager::GetLanguageTxt(kAdText));

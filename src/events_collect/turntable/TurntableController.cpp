@@ -23,11 +23,12 @@ const char* SceneOf(int collectType) {
     }
 }
 
+/// A row whose items and counts differ in length pays nothing rather than read past its counts.
 template <class Row>
 RewardHelper::Rewards RewardsOf(const Row& row, int multi) {
-    RewardHelper::Rewards rewards;
-    for (size_t i = 0; i < row.RewardType.size(); ++i)
-        rewards.push_back({row.RewardType[i], multi * row.RewardAmount[i]});
+    RewardHelper::Rewards rewards =
+        Utils::GetRewardInfo(row.RewardType, row.RewardAmount).value_or(RewardHelper::Rewards{});
+    for (RewardInfo& reward : rewards) reward.count *= multi;
     return rewards;
 }
 

@@ -20,10 +20,9 @@ int WeeklyTaskController::GetBoxStageProgress(int rewardId) const {
 
 std::vector<RewardInfo> WeeklyTaskController::GetBoxStageRewardInfos(int rewardId) {
     const Checked<Game_WeeklyTaskRewardCfg> row = ConfigData::game_weeklytaskreward->GetById(rewardId, false);
-    std::vector<RewardInfo> rewards;
-    if (!row) return rewards;
-    for (size_t i = 0; i < row->RewardType.size(); ++i) rewards.push_back({row->RewardType[i], row->RewardAmount[i]});
-    return rewards;
+    // A row whose items and counts differ in length pays nothing rather than read past its counts.
+    if (!row) return {};
+    return Utils::GetRewardInfo(row->RewardType, row->RewardAmount).value_or(std::vector<RewardInfo>{});
 }
 
 bool WeeklyTaskController::IsBoxStageFill(int rewardId) const {

@@ -25,7 +25,7 @@ constexpr float kBeforeFlightSeconds = 0.2f;
 void UIWeeklyTaskPage::InitEvent() {
     Bus().Register(EventID_WeeklyTask_TaskCollect, this,
                    [this](const Payload& info) { OnTaskCollect(info.As<WeeklyTaskCollectInfo>()); });
-    Bus().Register(EventID_WeeklyTask_UpdateBoxProgress, this, [this] { UpdateWeeklyTaskBoxes(); });
+    Bus().Register(EventID_WeeklyTask_UpdateBoxProgress, this, [this] { OnUpdateBoxProgress(); });
     weeklyTaskBoxes = node->GetAllInChildren<WeeklyTaskBoxItem>(true);
     progressImg = Child<Image>("Panel/Top/Progress/Forward");
     progressText = Child<Label>("Panel/Top/Progress/Num");

@@ -32,6 +32,8 @@ public:
 
 private:
     void ShowBoxProgress(float value, bool whole);
+    /// A claimed chest's reward page has closed: the chests show what is left to claim.
+    void OnUpdateBoxProgress() { UpdateWeeklyTaskBoxes(); }
     void OnTaskCollect(const WeeklyTaskCollectInfo& info);
     Task PlayTaskCollect();
 
