@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "gameplay/startup/GameManager.h"
 #include "ui/pages/UIManager.h"
@@ -30,6 +31,9 @@ constexpr int64_t kFinger = 1;
 constexpr const char* kFloorSprite = "Bg/home_cottage";
 /// Far enough along that every feature's button can show.
 constexpr int kHomeLevel = 40;
+constexpr double kIntroLimitSeconds = 10;
+/// A story opens a second after the intro; a closed page takes a moment to fade.
+constexpr double kStoryDelaySeconds = 1.5;
 
 Driver MakeDriver(const std::string& saveDir) {
     return Driver(Options::Parse({"--save-dir", saveDir}, Driver::kExtraOptions));
@@ -97,6 +101,23 @@ double FloorMs(Driver& driver) {
 
 int ScrewsOf(const Json& level) { return static_cast<int>(level.at("screws").size()); }
 
+/// A level opens with its intro card, and may open a story page over it (a new kind of screw, the puzzle block); a
+/// player reads those before turning the model, so the turning frames wait until they are gone.
+void ReadTheIntro(Driver& driver) {
+    const auto staged = std::make_shared<bool>(false);
+    Bus().Register(EventId_Game_UIStageComplete, &driver, [staged] { *staged = true; });
+    const bool introEnded = driver.WaitUntil([&] { return *staged; }, kIntroLimitSeconds);
+    Bus().unRegister(EventId_Game_UIStageComplete, &driver);
+    if (!introEnded) throw std::runtime_error("the level's intro did not end");
+    driver.Wait(kStoryDelaySeconds);
+    for (const Ref<UIBase>& page : Pages().ShownPages()) {
+        const std::string& name = page->UiData->ClassName;
+        if (name != UIConfig::UIGamePage) Pages().CloseView(name);
+    }
+    driver.Wait(kStoryDelaySeconds);
+    if (Pages().ShownPages().size() != 1) throw std::runtime_error("a page stays over the level");
+}
+
 }  // namespace
 
 Json Start(const std::string& saveDir) {
@@ -145,6 +166,8 @@ Json Levels(const std::string& saveDir) {
         driver.Execute(fmt::format("level {}", largest));
         loads.push_back(watch.Ms());
     }
+
+    ReadTheIntro(driver);
 
     // Turning: a slow drag across the model and back, a frame at a time.
     const Vec2 middle{375, 700};
