@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "foundation/events/PubSubManager.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "gameplay/startup/GameManager.h"
 #include "ui/pages/UIManager.h"
@@ -30,6 +31,10 @@ constexpr int64_t kFinger = 1;
 constexpr const char* kFloorSprite = "Bg/home_cottage";
 /// Far enough along that every feature's button can show.
 constexpr int kHomeLevel = 40;
+constexpr double kIntroLimitSeconds = 10;
+/// Long enough for a page that opens after another closes, a second later at most, to show.
+constexpr double kPageSettleSeconds = 1.5;
+constexpr int kMostPagesOver = 8;
 
 Driver MakeDriver(const std::string& saveDir) {
     return Driver(Options::Parse({"--save-dir", saveDir}, Driver::kExtraOptions));
@@ -97,6 +102,31 @@ double FloorMs(Driver& driver) {
 
 int ScrewsOf(const Json& level) { return static_cast<int>(level.at("screws").size()); }
 
+/// Closes the pages that open by themselves over `base` (invitations, stories, events), as a player who reads and
+/// shuts them would, until none comes back.
+void CloseAllBut(Driver& driver, const char* base) {
+    for (int round = 0; round < kMostPagesOver; ++round) {
+        driver.Wait(kPageSettleSeconds);
+        const std::vector<Ref<UIBase>> shown = Pages().ShownPages();
+        if (shown.size() == 1 && shown.front()->UiData->ClassName == base) return;
+        for (const Ref<UIBase>& page : shown) {
+            if (page->UiData->ClassName != base) Pages().CloseView(page->UiData->ClassName);
+        }
+    }
+    throw std::runtime_error(fmt::format("pages keep opening over {}", base));
+}
+
+/// A level opens with its intro card, and may open a story page over it (a new kind of screw, the puzzle block); a
+/// player reads those before turning the model, so the turning frames wait until they are gone.
+void ReadTheIntro(Driver& driver) {
+    const auto staged = std::make_shared<bool>(false);
+    Bus().Register(EventId_Game_UIStageComplete, &driver, [staged] { *staged = true; });
+    const bool introEnded = driver.WaitUntil([&] { return *staged; }, kIntroLimitSeconds);
+    Bus().unRegister(EventId_Game_UIStageComplete, &driver);
+    if (!introEnded) throw std::runtime_error("the level's intro did not end");
+    CloseAllBut(driver, UIConfig::UIGamePage);
+}
+
 }  // namespace
 
 Json Start(const std::string& saveDir) {
@@ -146,6 +176,8 @@ Json Levels(const std::string& saveDir) {
         loads.push_back(watch.Ms());
     }
 
+    ReadTheIntro(driver);
+
     // Turning: a slow drag across the model and back, a frame at a time.
     const Vec2 middle{375, 700};
     constexpr float kSwing = 300;
@@ -187,8 +219,7 @@ Json Home(const std::string& saveDir) {
     if (!driver.WaitUntil([] { return Pages().IsShowView(UIConfig::UIHomePage); })) {
         throw std::runtime_error("the home page did not open");
     }
-    driver.Wait(3);
-    CloseInvitations(driver);
+    CloseAllBut(driver, UIConfig::UIHomePage);
     const FrameFigures home = MeasureFrames(driver, kMeasuredFrames);
     return {{"home_frame_ms", Figures::Median(home.ms)}, {"draws", home.draws}, {"peak_mb", Figures::PeakResidentMb()}};
 }
