@@ -49,6 +49,11 @@ int Journey::LevelsInTheTable() {
     return count;
 }
 
+int Journey::DayAfter(const Stage& stage) {
+    const int sessions = (stage.last - stage.first + kLevelsADay) / kLevelsADay;
+    return stage.firstDay + sessions * kDaysBetweenSessions;
+}
+
 void Journey::Play(const Stage& stage) {
     int day = stage.firstDay;
     for (int first = stage.first; first <= stage.last; first += kLevelsADay, day += kDaysBetweenSessions) {

@@ -15,6 +15,8 @@ public:
     static std::vector<Stage> Stages();
     /// The level after the table's last that ends the journey.
     static int LastLevel();
+    /// The day of the first session after the stage.
+    static int DayAfter(const Stage& stage);
     /// The levels of the table, counted without the game, so that the stages can be named before it starts.
     static int LevelsInTheTable();
 
@@ -55,6 +57,10 @@ private:
     void SettleAtHome();
     /// Checks that each feature's button shows from its level on, and opens its page by a tap at its level.
     void MeetTheFeatures(int level);
+    /// The journey's own note of the features met so far, kept beside the save from session to session.
+    std::filesystem::path Notebook() const;
+    /// For a stage that starts on its own, past the levels of every feature.
+    void NoteEveryFeatureMet();
     /// Names the player in the settings and wears an avatar that the first wins brought.
     void MakeAProfile();
     /// Spends the nuts on the houses through the build page, by holding its button.

@@ -117,8 +117,16 @@ std::string Journey::CopiedButton() {
     return "";
 }
 
+std::filesystem::path Journey::Notebook() const { return Scratch() / "met"; }
+
+void Journey::NoteEveryFeatureMet() {
+    std::string met;
+    for (const Feature& feature : kFeatures) met += std::string(feature.page) + "\n";
+    WriteFile(Notebook(), met);
+}
+
 void Journey::MeetTheFeatures(int level) {
-    const std::filesystem::path notebook = Scratch() / "met";
+    const std::filesystem::path notebook = Notebook();
     std::string met = std::filesystem::exists(notebook) ? ReadFile(notebook) : "";
     for (const Feature& feature : kFeatures) {
         SCOPED_TRACE(feature.button);

@@ -11,7 +11,7 @@ TEST_P(JourneyStage, IsPlayedByTaps) {
     const Stage stage = Stages().at(static_cast<size_t>(GetParam()));
     if (GetParam() > 0) GiveTheSaveBefore(stage);
     Play(stage);
-    if (stage.last == LastLevel()) Session([&] { CheckTheRecords(); });
+    if (stage.last == LastLevel() && !HasFailure()) Session([&] { CheckTheRecords(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, JourneyStage, testing::Range(0, 4), [](const testing::TestParamInfo<int>& info) {
