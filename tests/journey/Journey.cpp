@@ -18,7 +18,7 @@ constexpr double kSettledSeconds = 2.5, kLookEvery = 0.5;
 /// Pages that come and go over others without a player's answer.
 const std::set<std::string> kPassing = {"UITipsPage", "UITipsPage2", "UIRewardFlyPage", "UILoadingPage",
                                         "UILoadingScenePage"};
-/// The first level from which the journey once gives up a full bar and starts the level again.
+/// From this level on, the player lets the first full bar of each day go and starts the level again.
 constexpr int kGiveUpFrom = 20;
 /// The wins that lead straight on to the next level; past them the player goes home after each.
 constexpr int kStraightOn = 3;
@@ -35,8 +35,14 @@ void Journey::SetUp() {
 }
 
 std::vector<Journey::Stage> Journey::Stages() {
-    // The first stage meets nearly every feature; the others are the long middle and the replay round's start.
-    return {{1, 15, 0}, {16, 30, 8}, {31, 45, 16}, {46, LastLevel(), 24}};
+    // The first stage meets every feature; the others are the long middle and the replay round's start.
+    std::vector<Stage> stages;
+    int day = 0;
+    for (const auto& [first, last] : {std::pair{1, 15}, {16, 30}, {31, 45}, {46, LastLevel()}}) {
+        stages.push_back({first, last, day});
+        day = DayAfter(stages.back());
+    }
+    return stages;
 }
 
 int Journey::LastLevel() { return LevelsInTheTable() + kReplayed; }
@@ -109,9 +115,8 @@ void Journey::WinTheLevel(int level) {
         if (result == "win") break;
         ASSERT_EQ(result, "full") << "the bot found nothing to tap, with screws left on the model";
         ASSERT_LT(revives, kMostRevives);
-        if (!failedOnce_ && level >= kGiveUpFrom) {
-            // Once, the player lets the level go and starts it again.
-            failedOnce_ = true;
+        if (!gaveUpToday_ && level >= kGiveUpFrom) {
+            gaveUpToday_ = true;
             Tap("UIGameRevivePage/Panel/CloseBtn");
             // A puzzle piece already freed would be lost, which the game asks about first.
             if (driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIPuzzleTips); }, 1)) {

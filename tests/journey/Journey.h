@@ -6,7 +6,7 @@
 /// days, every feature met at its level, and the nuts spent on the houses as they come.
 class Journey : public GameTest {
 public:
-    /// A stretch of the journey, played in sessions of `levelsADay` levels, each a day or two after the last.
+    /// A stretch of the journey, played in sessions of a few levels, each two days after the last.
     struct Stage {
         int first, last;
         int firstDay;
@@ -79,5 +79,6 @@ private:
     std::string CopiedButton();
     bool Shows(const std::string& homeButton);
 
-    bool failedOnce_ = false;
+    /// A session lets at most one full bar go.
+    bool gaveUpToday_ = false;
 };

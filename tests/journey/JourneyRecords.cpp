@@ -9,7 +9,6 @@
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "foundation/time/DateTime.h"
-#include "foundation/time/TimerUtil.h"
 #include "gameplay/progress/LevelController.h"
 #include "home/decoration/BuildHomeController.h"
 #include "ingame/tutorial/GuideType.h"
@@ -135,6 +134,7 @@ void Journey::CheckTheRecords() {
     }
     // The album reads as full, the replayed levels past the table adding nothing to it.
     SettleAtHome();
+    EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Title"), fmt::format("Level {}", LastLevel() + 1));
     Tap("UIHomePage/LeftBottom/HomeCollectBtn");
     Do("until UICollectPage");
     EXPECT_EQ(TextOf("UICollectPage/Panel/Text"), fmt::format("Album {0}/{0}", rows));
@@ -144,11 +144,12 @@ void Journey::CheckTheRecords() {
     }
     EXPECT_EQ(player.uname, kPlayerName);
     EXPECT_EQ(player.currentSkinId, kWornAvatar);
-    // The first season began on the first day, the second two days after the first ended (the session that found it
-    // over booked it for the day after), and the third this morning: the two themes take turns.
+    // Seasons of two weeks, each followed by a day's wait that the next session ends: by now the third has come,
+    // the two themes taking turns.
     const PassData& pass = Saved<PassData>();
-    EXPECT_EQ(pass.PassState, PassState::Activated);
-    EXPECT_LT(TimerUtil::GetServerDateTime() - pass.PassStartTime, std::chrono::hours(1)) << "the third season";
+    constexpr auto kTwoSeasons = std::chrono::days(2 * 14);
+    EXPECT_NE(pass.PassState, PassState::None);
+    EXPECT_GE(pass.PassStartTime - ToLocalTime(kFirstNoon), kTwoSeasons) << "two seasons have passed";
     EXPECT_EQ(pass.Theme, 1);
     TakeErrors();
 }
