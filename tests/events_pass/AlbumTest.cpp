@@ -91,6 +91,7 @@ TEST_F(Album, AWinUnlocksItsPictureOnceAndLevelsBeyondTheListStillCount) {
     album.SetUnlock(3);
     album.SetUnlock(album.GetMaxNum() + 1);
     EXPECT_EQ(Saved<PlayerSaveData>().collectUnlockList, (std::vector<int>{3, album.GetMaxNum() + 1}));
+    EXPECT_EQ(album.GetCurrentUnlockNum(), 1) << "a level past the album has no picture to count";
     EXPECT_TRUE(album.IsUnlock(3));
     EXPECT_FALSE(album.IsUnlock(2));
 }

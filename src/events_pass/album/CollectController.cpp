@@ -17,8 +17,10 @@ void CollectController::SetUnlock(int levelId) {
     Bus().Publish(EventId_Collect_SetUnlock, levelId);
 }
 
+// Levels won in the replay rounds, past the table, are kept in the list but have no picture to count.
 int CollectController::GetCurrentUnlockNum() const {
-    return static_cast<int>(Saved<PlayerSaveData>().collectUnlockList.size());
+    const auto& levels = GlobalConfig::LevelCfgs;
+    return static_cast<int>(std::ranges::count_if(levels, [this](const auto& level) { return IsUnlock(level->id); }));
 }
 
 int CollectController::GetMaxNum() const { return static_cast<int>(GlobalConfig::LevelCfgs.size()); }
