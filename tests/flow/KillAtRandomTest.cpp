@@ -4,11 +4,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "events_pass/pass/PassController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "home/decoration/BuildHomeController.h"
 #include "support/GameTest.h"
-#include "support/PlayerStages.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ Json Ledger() {
 int NutsInAll(const Json& ledger) {
     int nuts = ledger.at("items").value("6", 0);
     for (const Json& house : ledger.at("houses")) {
-        for (const auto& [step, paid] : house.value("BuildIdCostMoneyDic", Json::object()).items()) {
+        const Json steps = house.value("BuildIdCostMoneyDic", Json::object());
+        for (const auto& [step, paid] : steps.items()) {
             nuts += std::stoi(paid.get<std::string>());
         }
     }
@@ -70,6 +71,14 @@ std::string Flattened(const Json& ledger, const std::string& prefix, std::map<st
         leaves[prefix] = ledger;
     }
     return prefix;
+}
+
+/// A count, which the records may hold as a number or as text; a member not yet there counts none.
+std::optional<double> Amount(const Json& member) {
+    if (member.is_null()) return 0;
+    if (member.is_number() && !member.is_boolean()) return member.get<double>();
+    if (member.is_string()) return Text::ParseNumber<double>(member.get<std::string>());
+    return std::nullopt;
 }
 
 std::map<std::string, Json> Leaves(const Json& ledger) {
@@ -128,9 +137,10 @@ protected:
         }
         for (const std::string& path : paths) {
             const Json &was = leavesBefore[path], &will = leavesAfter[path], &is = leavesRestarted[path];
-            if (is.is_number() && was.is_number() && will.is_number()) {
-                EXPECT_GE(is, std::min(was, will)) << path;
-                EXPECT_LE(is, std::max(was, will)) << path;
+            const std::optional<double> now = Amount(is), then = Amount(was), later = Amount(will);
+            if (now && then && later) {
+                EXPECT_GE(*now, std::min(*then, *later)) << path;
+                EXPECT_LE(*now, std::max(*then, *later)) << path;
             } else {
                 EXPECT_TRUE(is == was || is == will) << path << " is " << is << ", was " << was << ", becomes " << will;
             }
@@ -175,21 +185,28 @@ TEST_P(KillAtRandom, PaysOnce) {
 
     Dice dice(static_cast<uint64_t>(FromEnvironment("UNFASTEN_KILL_SEED", 1)));
     const int64_t kills = FromEnvironment("UNFASTEN_KILLS", kHandful);
+    std::array<int, 3> outcomes{};
     for (int64_t kill = 0; kill < kills; ++kill) {
         const int64_t killAt = dice.Range(1, static_cast<int>(length) + 1);
         SCOPED_TRACE(fmt::format("killed after {} of {} frames", killAt, length));
         fresh();
         PlayKilledAt(killAt, before, frames);
         Restart(restarted);
-        ExpectPaidOnce(ParseJson(ReadFile(before)), ledgerAfter, ParseJson(ReadFile(restarted)));
+        const Json ledgerBefore = ParseJson(ReadFile(before)), ledgerRestarted = ParseJson(ReadFile(restarted));
+        ExpectPaidOnce(ledgerBefore, ledgerAfter, ledgerRestarted);
+        ++outcomes[ledgerRestarted == ledgerBefore ? 0 : ledgerRestarted == ledgerAfter ? 2 : 1];
         if (HasFailure()) break;
     }
     RecordProperty("kills", static_cast<int>(kills));
+    // How the kills fell: before anything was paid, part way, and after all of it.
+    RecordProperty("outcomes", fmt::format("{} before, {} part way, {} after", outcomes[0], outcomes[1], outcomes[2]));
 }
 
 constexpr const char* kShop = "UIShopFullPage/ScrollView/Viewport/Content/";
 constexpr const char* kWeekly = "UIWeeklyTaskPage/Panel/";
 constexpr double kSettle = 2;
+/// The houses' tutorial, done.
+const Json kPastTheHouseGuides = {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}};
 
 void StartAtHome(KillAtRandom& test) {
     test.Start();
@@ -224,7 +241,7 @@ Json AWeekOfTasks() {
 
 const Scenario kScenarios[] = {
     {"AWin",
-     PlayerStages()[1].records,
+     {{"PlayerSaveData", {{"level", 8}, {"itemDic", {{"6", 150}, {"1", 1}}}, {"guideDic", kPastTheHouseGuides}}}},
      StartAtHome,
      [](KillAtRandom& test) { test.WinALevelAndGoHome(); },
      {{"level", "items"}}},
@@ -246,8 +263,7 @@ const Scenario kScenarios[] = {
      },
      {}},
     {"AClaim",
-     {{"PlayerSaveData", {{"level", 8}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}}},
-      {"WeeklyTaskSaveData", AWeekOfTasks()}},
+     {{"PlayerSaveData", {{"level", 8}, {"guideDic", kPastTheHouseGuides}}}, {"WeeklyTaskSaveData", AWeekOfTasks()}},
      [](KillAtRandom& test) { test.Start(); },
      [](KillAtRandom& test) {
          test.Do("until UIWeeklyTaskPage");
@@ -274,9 +290,13 @@ const Scenario kScenarios[] = {
      },
      {{"items", "orders"}}},
     {"ThePass",
-     {{"PlayerSaveData", {{"level", 7}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}}}},
+     {{"PlayerSaveData", {{"level", 7}, {"guideDic", kPastTheHouseGuides}}}},
      [](KillAtRandom& test) {
          StartAtHome(test);
+         // The first win starts the pass.
+         test.WinALevelAndGoHome();
+         test.CloseTheWeeklyTasksIfShown();
+         test.driver->Wait(1.5);
          test.Tap("UIHomePage/LeftTop/HomePassBtn/Tile");
          test.Do("until UIPassPage");
          ASSERT_TRUE(test.driver->WaitUntil([] { return !PassController::instance().IsLevelingUp(); }, 60));
