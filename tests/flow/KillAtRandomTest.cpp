@@ -224,6 +224,13 @@ void CloseRewards(KillAtRandom& test) {
     }
 }
 
+/// The store asks, and the player pays.
+void PayAtTheStore(KillAtRandom& test) {
+    test.Do("until HostSheet");
+    test.Tap("HostSheet/Sheet/Panel/Buttons/Accept");
+    test.driver->Wait(0.5);
+}
+
 /// Nine wins of ten and all red screws pulled, at 20 points: the page collects the screws' task as it opens, which
 /// fills the first chest.
 Json AWeekOfTasks() {
@@ -282,10 +289,11 @@ const Scenario kScenarios[] = {
          Pages().PushView(UIConfig::UIShopFullPage);
          test.Do("until UIShopFullPage");
          test.driver->Wait(0.5);
+         test.Do("host store ask");
      },
      [](KillAtRandom& test) {
          test.Tap(std::string(kShop) + "Section0/Content/TopPack(Clone)/Buy");
-         test.driver->Wait(0.5);
+         PayAtTheStore(test);
          CloseRewards(test);
      },
      {{"items", "orders"}}},
@@ -301,12 +309,14 @@ const Scenario kScenarios[] = {
          test.Do("until UIPassPage");
          ASSERT_TRUE(test.driver->WaitUntil([] { return !PassController::instance().IsLevelingUp(); }, 60));
          test.driver->Wait(1);
+         test.Do("host store ask");
      },
      [](KillAtRandom& test) {
          test.Tap("UIPassPage/Content/TitleImage4/Activate");
          test.Do("until UIPassShopPage2");
          test.Tap("UIPassShopPage2/Panel/BuyBtn");
-         test.driver->Wait(3);
+         PayAtTheStore(test);
+         test.driver->Wait(2.5);
      },
      {{"pass/held", "orders"}}},
 };
