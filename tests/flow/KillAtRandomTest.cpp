@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <ctime>
 
 #include "engine/canvas/Canvas.h"
@@ -9,6 +8,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "home/decoration/BuildHomeController.h"
 #include "support/GameTest.h"
+#include "support/LongRuns.h"
 
 namespace {
 
@@ -162,13 +162,9 @@ protected:
     }
 };
 
+/// Kills of each scenario in every check. A longer run sets UNFASTEN_KILLS, and UNFASTEN_KILL_SEED for other moments:
+/// 40 kills of each of the five make 200.
 constexpr int kHandful = 2;
-/// Kills of each scenario, and the seed of their moments; a longer run takes them from the environment:
-/// UNFASTEN_KILLS and UNFASTEN_KILL_SEED.
-int64_t FromEnvironment(const char* name, int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::stoll(value) : fallback;
-}
 
 // Killing the game at a random frame of a win, a build, a claim or a purchase, and starting it again, loads the save
 // and leaves nothing that was paid for lost or paid twice.

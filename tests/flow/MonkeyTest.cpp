@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include "drive/Monkey.h"
 #include "support/GameTest.h"
+#include "support/LongRuns.h"
 #include "support/PlayerStages.h"
 
 namespace {
@@ -10,11 +9,6 @@ namespace {
 /// UNFASTEN_MONKEY_SEED and UNFASTEN_MONKEY_INPUTS.
 constexpr int64_t kInputs = 1200;
 constexpr uint64_t kSeed = 1;
-
-int64_t FromEnvironment(const char* name, int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::stoll(value) : fallback;
-}
 
 class MonkeyRun : public GameTest, public testing::WithParamInterface<PlayerStage> {};
 

@@ -15,22 +15,24 @@ struct PlayerStage {
 
 inline void PrintTo(const PlayerStage& stage, std::ostream* out) { *out << stage.name; }
 
+/// The last step of a house, from the table as it ships; the game need not have started.
+inline int LastHouseStep(int group) {
+    static const Json table = ParseJson(ReadFile(ProjectFolder() / "data/Game_BuildCfg.json"));
+    int last = 0;
+    for (const auto& row : table["game_build"]) {
+        if (row["group"] == group) last = std::max(last, row["buildId"].get<int>());
+    }
+    return last;
+}
+
 /// The steps of the houses: every house before `house` finished, that one built up to `step`, the rest untouched.
 inline Json HousesBuilt(int house, int step) {
     constexpr int kHouses = 5;
-    const Json table = ParseJson(ReadFile(ProjectFolder() / "data/Game_BuildCfg.json"));
-    const auto lastStep = [&](int group) {
-        int last = 0;
-        for (const auto& row : table["game_build"]) {
-            if (row["group"] == group) last = std::max(last, row["buildId"].get<int>());
-        }
-        return last;
-    };
     Json entries = Json::array();
     for (int group = 1; group <= kHouses; ++group) {
         const bool finished = group < house;
         entries.push_back({{"Group", group},
-                           {"BuildId", finished         ? lastStep(group)
+                           {"BuildId", finished         ? LastHouseStep(group)
                                        : group == house ? step
                                                         : 0},
                            {"isComplete", finished ? 1 : 0}});
