@@ -45,6 +45,7 @@ bool InALevel() {
            shown.back()->UiData->ClassName == UIConfig::UIGamePage;
 }
 
+/// The pages that show, lowest first, and the host's sheet.
 std::string ShownPages() {
     std::string names;
     for (const Ref<UIBase>& page : Pages().ShownPages()) names += page->UiData->ClassName + " ";
@@ -72,6 +73,9 @@ void Monkey::PlayOne() {
         return;
     }
     if (InALevel() && dice_.Range(0, 2) == 0 && TapAScrew()) return;
+    // The rest, in a hundred: 35 taps on a button, 15 on a screw (clicks anywhere when none shows), 22 clicks
+    // anywhere, 9 drags, 2 long presses, 3 pinches, 2 turns of the wheel, 3 back keys, 1 typing, 4 waits, 2 jumps of
+    // the clock and 2 new answers of the host.
     const int kind = dice_.Range(0, 100);
     if (kind < 35) return TapAButton();
     if (kind < 50 && TapAScrew()) return;
