@@ -4,6 +4,7 @@
 #include "home/decoration/BuildHomeController.h"
 #include "home/scene/BuildHomeItem.h"
 #include "support/GameTest.h"
+#include "support/PlayerStages.h"
 
 namespace {
 
@@ -13,31 +14,12 @@ constexpr std::array<const char*, 3> kStageNames = {"Empty", "Half", "Finished"}
 /// A picture of each house with nothing built, half built, and finished, in build/gallery/houses/.
 class HousePictures : public GameTest, public testing::WithParamInterface<std::tuple<int, Stage>> {
 protected:
-    static constexpr int kHouses = 5;
     static constexpr size_t kMostTriangles = 12000;
 
     /// The save of a player who has built every house before this one, and this one to the stage.
     static Json Progress(int house, Stage stage) {
-        const Json table = ParseJson(ReadFile(ProjectFolder() / "data/Game_BuildCfg.json"));
-        const auto steps = [&](int group) {
-            int last = 0;
-            for (const auto& row : table["game_build"]) {
-                if (row["group"] == group) last = std::max(last, row["buildId"].get<int>());
-            }
-            return last;
-        };
-        Json entries = Json::array();
-        for (int group = 1; group <= kHouses; ++group) {
-            Json entry{{"Group", group}, {"BuildId", 0}, {"isComplete", 0}};
-            if (group < house || (group == house && stage == Stage::Finished)) {
-                entry["BuildId"] = steps(group);
-                entry["isComplete"] = 1;
-            } else if (group == house && stage == Stage::Half) {
-                entry["BuildId"] = steps(group) / 2;
-            }
-            entries.push_back(entry);
-        }
-        return {{"_buildHomeDataProesses", entries}};
+        if (stage == Stage::Finished) return HousesBuilt(house + 1, 0);
+        return HousesBuilt(house, stage == Stage::Half ? LastHouseStep(house) / 2 : 0);
     }
 };
 

@@ -57,4 +57,24 @@ TEST_F(RestartSweep, ARestartOrExitAtAnyMomentLeavesNothingBehind) {
     }
 }
 
+// A box that is closing as the player leaves the level closes no further: its next box would be chosen from the
+// screws of a model that has gone.
+TEST_F(RestartSweep, ABoxThatClosesAsTheLevelIsLeftGoesWithIt) {
+    Play(2);
+    const Json level = Do("level");
+    const auto box = std::ranges::find_if(level["boxes"], [](const Json& colour) { return colour != 0; });
+    ASSERT_NE(box, level["boxes"].end());
+    std::vector<int> pulls;
+    for (const Json& screw : level["screws"]) {
+        if (screw["colour"] == *box && screw["free"] == true) pulls.push_back(screw["id"]);
+    }
+    const Ref<MatchObj> closing = Level().matchObjs.at(static_cast<size_t>(box - level["boxes"].begin()));
+    for (size_t pull = 0; pull < pulls.size() && !closing->IsDestroy(); ++pull) Do(fmt::format("pull {}", pulls[pull]));
+    ASSERT_TRUE(closing->IsDestroy()) << "the box filled";
+    Level().LevelExit();
+    driver->Wait(1);
+    EXPECT_FALSE(closing);
+    EXPECT_TRUE(std::ranges::none_of(Level().matchObjs, [](const auto& each) { return static_cast<bool>(each); }));
+}
+
 }  // namespace

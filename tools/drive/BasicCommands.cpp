@@ -1,12 +1,11 @@
 #include <chrono>
 
 #include "drive/Driver.h"
-#include "engine/canvas/Canvas.h"
+#include "drive/Monkey.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 
 namespace {
 
@@ -51,32 +50,11 @@ void PressKey(Driver& driver, Input::Key key, int times = 1) {
     driver.Frame();
 }
 
-void Monkey(Driver& driver, Arguments& arguments) {
-    Dice dice(Random::Range(0, INT32_MAX));
-    const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)}; };
-    for (auto left = static_cast<int64_t>(arguments.Number()); left > 0; --left) {
-        const int kind = dice.Range(0, 100);
-        const Vec2 at = anywhere();
-        if (kind < 40) {
-            const std::vector<Canvas::Item> targets = Canvas::Targets();
-            const int pick =
-                dice.Range(std::max(static_cast<int>(targets.size()) - 12, 0), static_cast<int>(targets.size()));
-            driver.Click(targets.empty() ? at : Canvas::ScreenRect(*targets[pick].target).Center());
-        } else if (kind < 80) {
-            driver.Click(at);
-        } else if (kind < 90) {
-            driver.Drag(at, anywhere(), kind % 2 == 0);
-        } else if (kind < 93) {
-            Input::Wheel(dice.Range(-3.0f, 3.0f));
-        } else if (kind < 95) {
-            Input::Type(kind % 2 == 0 ? "7" : "螺丝 <b>é");
-        } else if (kind < 97) {
-            PressKey(driver, Input::Key::Back);
-        } else {
-            driver.Wait(dice.Range(0.0f, 2.0f));
-        }
-    }
-    driver.DeliverInput();
+/// Plays so many random inputs, and answers how many; fails at the first fault that they find.
+Json RunMonkey(Driver& driver, Arguments& arguments) {
+    Monkey monkey(driver, static_cast<uint64_t>(Random::Range(0, INT32_MAX)));
+    monkey.Play(static_cast<int64_t>(arguments.Number()));
+    return {{"inputs", monkey.Played()}};
 }
 
 [[maybe_unused]] const bool kDefined = Driver::Define({
@@ -91,7 +69,7 @@ void Monkey(Driver& driver, Arguments& arguments) {
          PressKey(driver, Input::Key::Backspace, static_cast<int>(std::min(arguments.Number(), 1000.0)));
      })},
     {"back", Silent([](Driver& driver, Arguments&) { PressKey(driver, Input::Key::Back); })},
-    {"monkey", Silent(Monkey)},
+    {"monkey", RunMonkey},
     {"clock", Silent([](Driver&, Arguments& arguments) {
          Clock::Set(Clock::UnixMillis() + std::llround(arguments.Number() * 1000));
      })},

@@ -18,7 +18,7 @@ void PayController::toPay(const Game_ShopCfg& data) const {
     if (data.PayType == Game_ShopCfg::kStoreProduct) OrvaneSDK::instance().toPay(data.IAPId);
 }
 
-void PayController::onPayFinish(const EventCall& data) const {
+void PayController::onPayFinish(const EventCall& data) {
     if (data.code != EventCall::kSuccess || !data.data) {
         return FerolinLogger::LogWarning("购买失败：", data.msg);
     }
@@ -29,6 +29,10 @@ void PayController::onPayFinish(const EventCall& data) const {
     const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each->IAPId == info.productId; });
     if (info.productId.empty() || row == rows.end()) {
         return LogManager::LogError("查询商品失败" + info.productId);
+    }
+    // Without a time of purchase two answers cannot be told apart, and each is taken for a purchase of its own.
+    if (info.purchaseTime > 0 && !paid_.emplace(info.productId, info.purchaseTime).second) {
+        return FerolinLogger::LogWarning("The store told again of a purchase already paid: " + info.productId);
     }
     ShopController::instance().buyCharge(**row, info);
 }

@@ -33,6 +33,9 @@ Vec3 LevelManager::GetFocus(std::vector<Ref<Node>>& pieces) {
 void LevelManager::DoFocus() {
     const std::vector<float>& info = GlobalConfig::FocusInfo();
     if (onfocus || info.size() < 4 || info[0] == 0 || !mainCamera || initrate <= 0) return;
+    // The distances come from the service: a range that is no range, or that reaches behind the camera or past what it
+    // draws, would carry the model out of sight.
+    if (!(info[2] > mainCamera->nearPlane && info[2] <= info[3] && info[3] < mainCamera->farPlane)) return;
     std::vector<Ref<Node>> pieces;
     const Vec3 centre = GetFocus(pieces);
     if (glm::dot(centre, centre) < 1e-10f) return;

@@ -241,6 +241,8 @@ void LevelManager::LevelExit() {
     loading_.Cancel();
     ++loadNumber_;
     ClearAllObj();
+    // A box still closing would choose its successor from the screws just cleared.
+    ClearBoxes();
     isPause = true;
     if (top && top->Child(0)) top->Child(0)->SetActive(false);
 }
