@@ -131,9 +131,10 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides) {
     return builder.Done();
 }
 
-Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel) {
+Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, bool back) {
     Builder builder;
     const float face = depth / 2, wall = face - bevel;
+    const uint32_t bands = back ? 3 : 2;
     std::vector<Outline> insets;
     for (const Outline& outline : outlines) {
         Outline& inset = insets.emplace_back();
@@ -147,19 +148,20 @@ Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel) {
             const auto addColumn = [&](Vec2 normal) {
                 columns.push_back(builder.Add({inset.back(), -face}, -kForward));
                 builder.Add({point, -wall}, {normal, 0});
-                builder.Add({point, wall}, {normal, 0});
-                builder.Add({inset.back(), face}, kForward);
+                builder.Add({point, back ? wall : face}, {normal, 0});
+                if (back) builder.Add({inset.back(), face}, kForward);
             };
             addColumn(Blended(in, out));
             if (glm::dot(in, out) <= kSmoothCosine) addColumn(out);
         }
         for (size_t i = 0; i < columns.size(); ++i) {
             const uint32_t a = columns[i], b = columns[(i + 1) % columns.size()];
-            for (uint32_t band = 0; band < 3; ++band) builder.Quad(a + band, b + band, b + band + 1, a + band + 1);
+            for (uint32_t band = 0; band < bands; ++band) builder.Quad(a + band, b + band, b + band + 1, a + band + 1);
         }
     }
     const std::vector<Vec2> corners = Triangulate(insets);
     for (const float side : {-1.0f, 1.0f}) {
+        if (side > 0 && !back) break;
         std::map<std::pair<float, float>, uint32_t> known;
         const auto vertex = [&](Vec2 point) {
             const auto [entry, added] = known.try_emplace({point.x, point.y});

@@ -17,8 +17,9 @@ Mesh Box(Vec3 size, float bevel);
 Mesh RoundBox(Vec3 size, float radius);
 /// Turns a profile of (radius, y) points, listed from the bottom up, about the y axis.
 Mesh Lathe(const std::vector<Vec2>& profile, int sides);
-/// A slab along z, whose rims are bevelled.
-Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel);
+/// A slab along z, whose rims are bevelled. Without `back`, the +z end is left open and unbevelled, for a slab that
+/// stands on something that hides that end.
+Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, bool back = true);
 
 Outline Circle(Vec2 center, float radius, int sides);
 /// Rounds the outer corners, and winds the outline as a solid.

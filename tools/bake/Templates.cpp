@@ -27,7 +27,7 @@ void Resolve(Bakery& bakery, Json& node) {
     if (node.contains("components")) {
         for (const auto& [className, fields] : node["components"].items()) {
             for (const auto& [field, value] : fields.items()) {
-                if (field == "mesh" || field == "hullOf") ResolveMesh(bakery, value);
+                if (field == "mesh" || field.ends_with("Mesh") || field == "hullOf") ResolveMesh(bakery, value);
                 if (field != "materials") continue;
                 for (Json& material : value) material = material.is_string() ? Json(MaterialKey(material)) : material;
             }

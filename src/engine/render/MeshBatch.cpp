@@ -43,6 +43,7 @@ void MeshBatch::Collect(MeshRenderer& renderer, const Mat4& view, std::vector<It
     if (!renderer.mesh || renderer.materials.empty() || std::abs(scale.x * scale.y * scale.z) < 1e-12f) return;
     const Mat4 toView = view * renderer.node->WorldMatrix();
     for (size_t part = 0; part < renderer.mesh->parts.size(); ++part) {
+        if (!renderer.IsPartShown(part)) continue;
         const size_t slot = std::min(part, renderer.materials.size() - 1);
         const Material* material = renderer.materials[slot].get();
         if (!material) continue;
@@ -67,31 +68,52 @@ void MeshBatch::Add(const Item& item) {
     if (item.key != key_) Flush();
     key_ = item.key;
 
+    const Mesh::Part& part = *item.part;
     const Material& material = *item.material;
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(item.toView)));
+    places_.clear();
+    for (const Mesh::Vertex& source : part.vertices) {
+        Vec3 position = TransformPoint(item.toView, source.position);
+        if (key_.outline) position += Normalized(forNormals * source.normal) * material.outlineWidth;
+        places_.push_back(position);
+    }
+
     const Vec4 color = glm::clamp(item.color.Channels(), 0.0f, 1.0f);
     const Vec4 deep = glm::clamp(item.deepColor.Channels(), 0.0f, 1.0f);
     // A darkened surface must not keep its full highlight.
     const float gloss = material.gloss * Clamp01(4 * std::max({deep.r, deep.g, deep.b}));
-    const auto base = static_cast<uint32_t>(vertices_.size());
-    vertices_.reserve(std::bit_ceil(base + item.part->vertices.size()));
-    for (const Mesh::Vertex& source : item.part->vertices) {
+    placed_.assign(part.vertices.size(), kNotPlaced);
+    const auto place = [&](uint32_t index) {
+        if (placed_[index] != kNotPlaced) return placed_[index];
+        const Mesh::Vertex& source = part.vertices[index];
         const Vec3 normal = Normalized(forNormals * source.normal);
-        Vec3 position = TransformPoint(item.toView, source.position);
-        if (key_.outline) position += normal * material.outlineWidth;
         const Vec4 own = key_.outline ? Vec4(255) : Vec4(source.color);
         const Vec4 shade = deep == color ? color : glm::mix(color, deep, Clamp01(0.7f + std::abs(normal.z)));
         const float below = glm::dot(item.belowFill, Vec4(source.position, 1));
-        vertices_.push_back({position,
+        vertices_.push_back({places_[index],
                              normal,
                              source.uv * material.tiling,
                              glm::u8vec4(own * shade + 0.5f),
                              {gloss, material.metal, below}});
+        return placed_[index] = static_cast<uint32_t>(vertices_.size() - 1);
+    };
+
+    // An outline is the mesh turned inside out; a mirrored node turns it too.
+    const bool insideOut = (glm::determinant(glm::mat3(item.toView)) < 0) != key_.outline;
+    const bool perspective = projection_[2][3] != 0;
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        std::array<uint32_t, 3> corners{part.indices[i], part.indices[i + 1], part.indices[i + 2]};
+        if (insideOut) std::swap(corners[1], corners[2]);
+        if (!key_.filled && TurnsAway(corners, perspective)) continue;
+        for (const uint32_t corner : corners) indices_.push_back(place(corner));
     }
-    const size_t first = indices_.size();
-    for (const uint32_t index : item.part->indices) indices_.push_back(base + index);
-    const bool mirrored = glm::determinant(glm::mat3(item.toView)) < 0;
-    if (mirrored != key_.outline) std::reverse(indices_.begin() + static_cast<ptrdiff_t>(first), indices_.end());
+}
+
+bool MeshBatch::TurnsAway(const std::array<uint32_t, 3>& corners, bool perspective) const {
+    const Vec3 a = places_[corners[0]], b = places_[corners[1]], c = places_[corners[2]];
+    const Vec3 facing = glm::cross(b - a, c - a);
+    // In perspective the eye is at the origin; otherwise it looks down -z from afar.
+    return (perspective ? glm::dot(facing, a) : -facing.z) >= 0;
 }
 
 void MeshBatch::Flush() {

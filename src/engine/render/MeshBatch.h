@@ -7,6 +7,8 @@
 
 /// Gathers mesh parts into one draw call for as long as they share a shader and a texture.
 /// Vertices are placed on the processor: without a GPU that costs no more, and every plate has a mesh of its own.
+/// Faces that turn their back to the eye are dropped there too, with the vertices only they use: without a GPU each
+/// vertex sent is shaded, which costs more than the test.
 class MeshBatch {
 public:
     /// What cannot change within a draw call.
@@ -42,9 +44,17 @@ private:
         Vec3 glossMetalFill;
     };
 
+    /// Whether a face shows its back to the eye, as the culling of its draw call would find.
+    bool TurnsAway(const std::array<uint32_t, 3>& corners, bool perspective) const;
+
+    static constexpr uint32_t kNotPlaced = UINT32_MAX;
+
     VertexStream stream_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    /// For the part being added: its vertices in the camera's space, and where each went in `vertices_`.
+    std::vector<Vec3> places_;
+    std::vector<uint32_t> placed_;
     Mat4 projection_{1};
     Key key_;
 };

@@ -12,10 +12,13 @@ public:
     Ref<Node> fillSpace;
     /// Among transparent things, a higher order is drawn later.
     int sortingOrder = 0;
+    /// Parts of the mesh that are not drawn, for those that something else covers for now.
+    std::vector<int> hiddenParts;
 
-    FIELDS(mesh, materials, fillSpace, sortingOrder)
+    FIELDS(mesh, materials, fillSpace, sortingOrder, hiddenParts)
 
     PropertyBlock& Overrides(size_t slot);
+    bool IsPartShown(size_t part) const;
 
 private:
     std::vector<PropertyBlock> overrides_;

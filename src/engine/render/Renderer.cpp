@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kSamples = 4;
-
 /// Something that must be drawn back to front: a part of a mesh, or a flat graphic.
 struct Blended {
     int order;
@@ -34,8 +32,7 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
     const bool hasWorld = std::ranges::any_of(cameras, &Camera::draws);
-    frame_->Bind();
-    if (hasWorld) glBindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
+    hasWorld ? world_->Bind() : frame_->Bind();
     glClear(GL_COLOR_BUFFER_BIT);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->draws) continue;
@@ -43,8 +40,7 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
         DrawWorld(*camera);
     }
     if (hasWorld) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_->Framebuffer());
-        glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Application::Get().qualityLevel > 0 ? frame_->SmoothFrom(*world_) : frame_->CopyFrom(*world_);
     }
     DrawCanvas();
     drawCalls_ = VertexStream::TakeDrawCount();
@@ -58,22 +54,9 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
 float Renderer::PixelsPerScreenUnit() const { return static_cast<float>(frame_->Size().x) / Screen::Width(); }
 
 void Renderer::Resize(glm::ivec2 pixels) {
-    const int samples = Application::Get().qualityLevel > 0 ? kSamples : 0;
-    if (frame_ && frame_->Size() == pixels && samples == samples_) return;
-    samples_ = samples;
+    if (frame_ && frame_->Size() == pixels) return;
     frame_ = std::make_unique<RenderTexture>(pixels.x, pixels.y);
-    if (!worldFramebuffer_) {
-        glGenFramebuffers(1, &worldFramebuffer_);
-        glGenRenderbuffers(2, worldBuffers_.data());
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer_);
-    const auto attach = [&](unsigned buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, pixels.x, pixels.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(worldBuffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(worldBuffers_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    world_ = std::make_unique<RenderTexture>(pixels.x, pixels.y, true);
 }
 
 void Renderer::DrawBackground(const Camera& camera) {

@@ -19,10 +19,7 @@ private:
     void DrawCanvas();
     float PixelsPerScreenUnit() const;
 
-    std::unique_ptr<RenderTexture> frame_;
-    unsigned worldFramebuffer_ = 0;
-    std::array<unsigned, 2> worldBuffers_{};
-    int samples_ = -1;
+    std::unique_ptr<RenderTexture> frame_, world_;
     MeshBatch meshes_;
     QuadBatch quads_;
     std::vector<Quad> scratch_;

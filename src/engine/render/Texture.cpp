@@ -30,13 +30,21 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
-RenderTexture::RenderTexture(int width, int height) : Texture(std::max(width, 1), std::max(height, 1)) {
+RenderTexture::RenderTexture(int width, int height, bool depth) : Texture(std::max(width, 1), std::max(height, 1)) {
     glGenFramebuffers(1, &framebuffer_);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle(), 0);
+    if (!depth) return;
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Size().x, Size().y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
-RenderTexture::~RenderTexture() { glDeleteFramebuffers(1, &framebuffer_); }
+RenderTexture::~RenderTexture() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depth_);
+}
 
 void RenderTexture::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -52,10 +60,21 @@ void RenderTexture::CopyFrom(const RenderTexture& source) {
 void RenderTexture::BlurFrom(const RenderTexture& source, Axis axis, float spacing) {
     Bind();
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, source.Handle());
     const Vec2 direction = axis == Axis::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
     Program::Use("blur").Set("tapStep", Vec4(direction * spacing / Vec2(source.Size()), 0, 0));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void RenderTexture::SmoothFrom(const RenderTexture& source) {
+    Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, source.Handle());
+    Program::Use("smooth").Set("texel", Vec4(1.0f / Vec2(source.Size()), 0, 0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -30,7 +30,8 @@ class RenderTexture : public Texture {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    RenderTexture(int width, int height);
+    /// With `depth`, what is drawn into it is depth-tested too.
+    RenderTexture(int width, int height, bool depth = false);
     ~RenderTexture();
 
     /// Makes it the target of what is drawn next.
@@ -40,10 +41,12 @@ public:
     void CopyFrom(const RenderTexture& source);
     /// One pass of a Gaussian blur whose taps lie `spacing` pixels apart.
     void BlurFrom(const RenderTexture& source, Axis axis, float spacing);
+    /// The source with the stair-steps of its edges smoothed away.
+    void SmoothFrom(const RenderTexture& source);
     Bitmap Read() const;
 
 private:
-    unsigned framebuffer_ = 0;
+    unsigned framebuffer_ = 0, depth_ = 0;
 };
 
 /// A part of a texture; `uv.min` is its top left.

@@ -31,6 +31,7 @@ struct Screw {
     std::vector<size_t> pins;    ///< blocks
     std::vector<size_t> blocks;  ///< blocks over its head
     std::vector<size_t> covers;  ///< plates over its head
+    bool sunk = false;           ///< its whole shank lies inside blocks, where nothing shows it while it is seated
 };
 
 struct Plate {

@@ -19,7 +19,9 @@ constexpr float kGrid = 10000;
 /// The white rim behind a plate is this much wider than its coloured face; inner corners are rounded this much.
 constexpr float kRim = 0.1f, kInnerRound = 0.25f, kOuterRound = 0.45f;
 constexpr float kHoleRadius = 0.3f;
-constexpr int kHoleSides = 16;
+constexpr int kHoleSides = 12;
+/// The screw part's shank, left undrawn while it is seated where blocks hide it.
+constexpr int kShankPart = 1;
 /// Ids of the plate rows: the level's number times this, plus the plate's.
 constexpr int kPlateRowsPerLevel = 1000;
 constexpr int kFirstText = 28000;
@@ -33,8 +35,8 @@ ClipperLib::Paths Offset(const ClipperLib::Paths& paths, float distance, bool ro
     return result;
 }
 
-/// The plate's pieces as one outline with rounded corners, shrunk by `inset`, with its screw holes.
-std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset) {
+/// The plate's pieces as one outline with rounded corners, shrunk by `inset`, with its screw holes unless `closed`.
+std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset, bool closed) {
     ClipperLib::Paths pieces;
     for (const Polygon& piece : plate.pieces) {
         ClipperLib::Path& path = pieces.emplace_back();
@@ -54,19 +56,27 @@ std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset) {
         Shapes::Outline& outline = outlines.emplace_back();
         for (const ClipperLib::IntPoint& point : path) outline.push_back(Vec2(point.X, point.Y) / kGrid);
     }
+    if (closed) return outlines;
     for (const Screw& screw : plate.screws) {
         std::ranges::reverse(outlines.emplace_back(Shapes::Circle(screw.local, kHoleRadius, kHoleSides)));
     }
     return outlines;
 }
 
-/// A white rim behind (slot 0) and the coloured face (slot 1), as the stock plates are made.
-Mesh PlateMesh(const Plate& plate) {
+/// Whether the plate may be drawn without holes while every screw is in: each head covers its hole from the front,
+/// and each shank is sunk in a block, which hides the plate's back around it.
+bool CanClose(const Plate& plate) {
+    return std::ranges::all_of(plate.screws, [](const Screw& screw) { return screw.sunk && screw.kind != Kind::Star; });
+}
+
+/// A white rim behind (slot 0) and the coloured face (slot 1), as the stock plates are made. The face stands on the
+/// rim, which hides its back, so the face has none.
+Mesh PlateMesh(const Plate& plate, bool closed) {
     Mesh mesh;
     const float rimDepth = kThickness / 3, faceDepth = kThickness - rimDepth;
-    mesh.Append(Shapes::Extrude(OutlineOf(plate, 0), rimDepth, 0.03f),
+    mesh.Append(Shapes::Extrude(OutlineOf(plate, 0, closed), rimDepth, 0.03f),
                 glm::translate(Mat4(1), Vec3(0, 0, -rimDepth / 2)), 0);
-    mesh.Append(Shapes::Extrude(OutlineOf(plate, kRim), faceDepth, 0.06f),
+    mesh.Append(Shapes::Extrude(OutlineOf(plate, kRim, closed), faceDepth, 0.06f, false),
                 glm::translate(Mat4(1), Vec3(0, 0, -rimDepth - faceDepth / 2)), 1);
     return mesh;
 }
@@ -86,7 +96,7 @@ std::string ScrewPart(Kind kind) {
     return "screw";
 }
 
-Json PlateNode(const Plate& plate, const std::string& mesh) {
+Json PlateNode(const Plate& plate, const std::string& mesh, const std::string& closedMesh) {
     Json hulls = Json::array();
     for (const Polygon& piece : plate.pieces) {
         Json& corners = hulls.emplace_back(Json::array());
@@ -96,15 +106,17 @@ Json PlateNode(const Plate& plate, const std::string& mesh) {
     }
     Json holes = Json::object();
     for (const Screw& screw : plate.screws) {
-        holes[screw.hole] = {{"pos", Triple(Vec3(screw.local, 0.05f))},
-                             {"children", {{"Screw", {{"use", ScrewPart(screw.kind)}}}}}};
+        Json part = {{"use", ScrewPart(screw.kind)}};
+        // A star's points leave the hole beside them open, and the shank shows there.
+        if (screw.sunk && screw.kind != Kind::Star) part["hidden"] = {kShankPart};
+        holes[screw.hole] = {{"pos", Triple(Vec3(screw.local, 0.05f))}, {"children", {{"Screw", part}}}};
     }
     return {{"pos", Triple(plate.position)},
             {"rot", Triple(plate.euler)},
             {"MeshRenderer", {{"mesh", mesh}, {"materials", {"Ban/ban_bai", plate.material}}}},
             {"Collider", {{"hulls", hulls}}},
             {"RigidBody", {{"mass", 1}}},
-            {"ItemObj", Json::object()},
+            {"ItemObj", closedMesh.empty() ? Json::object() : Json{{"closedMesh", closedMesh}}},
             {"children", holes}};
 }
 
@@ -192,9 +204,12 @@ void WriteModel(Bakery& bakery, const Level& level) {
         children[block.name] = BlockNode(block, mesh);
     }
     for (size_t i = 0; i < level.plates.size(); ++i) {
+        const Plate& plate = level.plates[i];
         const std::string mesh = fmt::format("levels/{}/plate{}", name, i + 1);
-        bakery.Write("Meshes/" + mesh + ".mesh", PlateMesh(level.plates[i]).Encode());
-        children[level.plates[i].name] = PlateNode(level.plates[i], mesh);
+        bakery.Write("Meshes/" + mesh + ".mesh", PlateMesh(plate, false).Encode());
+        const std::string closedMesh = CanClose(plate) ? mesh + "-closed" : std::string();
+        if (!closedMesh.empty()) bakery.Write("Meshes/" + closedMesh + ".mesh", PlateMesh(plate, true).Encode());
+        children[plate.name] = PlateNode(plate, mesh, closedMesh);
     }
     WriteTemplate(bakery, Bakery::kGameRoot + "Template/Levels/" + name + Template::kExtension, name,
                   {{"children", children}});

@@ -27,6 +27,7 @@ void ItemObj::OnCreate() {
     rig->isKinematic = true;
     meshRenderer = node->Get<MeshRenderer>();
     if (meshRenderer) oMats = meshRenderer->materials;
+    if (meshRenderer && closedMesh) openMesh = std::exchange(meshRenderer->mesh, closedMesh);
     node->layer = Layers::Named("CubeObj");
 }
 
@@ -116,6 +117,7 @@ void ItemObj::OnGameSelectNail(const Ref<NailObj>& obj) {
     ++GlobalConfig::currentNailNum;
     LogManager::Log("拔掉一个钉子");
     std::erase(nailObjList, obj);
+    OpenHoles();
     CheckRemainNail();
 }
 
@@ -193,7 +195,12 @@ void ItemObj::UpdateSpecialNail(const Ref<NailObj>& nail) {
     std::erase(SwitchNails, nail);
 }
 
+void ItemObj::OpenHoles() {
+    if (meshRenderer && openMesh) meshRenderer->mesh = std::exchange(openMesh, nullptr);
+}
+
 void ItemObj::BreakItem() {
+    OpenHoles();
     for (const Ref<NailObj>& nail : nailObjList) {
         ++GlobalConfig::currentNailNum;
         Bus().Publish(EventId_Game_PlaceNail, nail);

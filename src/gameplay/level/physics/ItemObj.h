@@ -16,7 +16,10 @@ class ItemObj : public Component {
 public:
     /// Whether the plate may hang on its last screw.
     bool hingeJointEnable = true;
-    FIELDS(hingeJointEnable)
+    /// The plate without its holes, drawn while every screw is in, when each head hides its hole; it costs much less
+    /// to draw. None where a hole might show.
+    std::shared_ptr<Mesh> closedMesh;
+    FIELDS(hingeJointEnable, closedMesh)
 
     /// The see-through look while pressed; empty means none.
     std::vector<std::shared_ptr<Material>> tMats;
@@ -82,7 +85,11 @@ private:
     void ScheduleConnect();
 
     ItemObjState state = ItemObjState::None;
+    /// Opens the holes as the first screw leaves.
+    void OpenHoles();
+
     bool isRegister = false;
+    std::shared_ptr<Mesh> openMesh;
     TaskHandle connectRetry;
 };
 

@@ -175,6 +175,8 @@ void NailObj::SetOutlineActive(bool active) {
 
 void NailObj::PlayMove(const Ref<Node>& parent, Action callback) {
     StopFlight();
+    // A shank sunk in a block is not drawn while the screw is seated.
+    if (meshRenderer) meshRenderer->hiddenParts.clear();
     ++LevelManager::NailMovingNum;
     flying = true;
     node->SetParent(parent, true);
