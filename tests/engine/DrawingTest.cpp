@@ -2,6 +2,7 @@
 
 #include "bake/Shapes.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Display.h"
@@ -112,6 +113,47 @@ TEST_F(Drawing, AFillCutsAMeshAndAnOverrideRecoloursIt) {
     EXPECT_LT(Miss(picture, ScreenPoint("Model/Block", {1, 1.5f, -2}), "#B0D8FF"), 3);
     EXPECT_LT(Miss(picture, ScreenPoint("Model/Block", {1, -0.1f, -2}), "#FF00FF"), 3);
     EXPECT_LT(Miss(picture, ScreenPoint("Model/Block", {1, -1, -2}), "#69B077"), 25);
+}
+
+TEST_F(Drawing, EdgesAreSmoothedUnlessTheQualityIsLowestAndAHiddenPartIsNotDrawn) {
+    Display display(Display::Mode::Offscreen, {750, 1334}, "Test");
+    world->Find("Model")->Destroy();
+    panel->Destroy();
+    world->GetInChildren<Camera>()->background = *Color::Parse("#000000");
+    // A white square, flat and unlit, tilted so that its edges step across the pixels, and a second part beside it.
+    const Ref<Node> square = Make(R"(
+        pos: [0, 3, 0]
+        rot: [0, 0, 20])");
+    square->SetParent(world, false);
+    const Ref<MeshRenderer> renderer = square->Add<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Shapes::Build(Json::parse(
+        R"([{"box": [6, 6, 0.1], "bevel": 0}, {"box": [1, 1, 0.1], "bevel": 0, "pos": [5, 0, 0], "slot": 1}])")));
+    renderer->materials = {Material::FromJson({{"color", "#FFFFFF"}, {"unlit", true}})};
+    const auto greys = [](const Bitmap& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const float level = picture.Clamped(x, y).x;
+                count += level > 40 && level < 215;
+            }
+        }
+        return count;
+    };
+    const Vec2 side = world->GetInChildren<Camera>()->WorldToScreen(square->ToWorld({5, 0, 0}));
+    const auto sideShows = [&](const Bitmap& picture) {
+        return picture.Clamped(static_cast<int>(side.x), picture.height - 1 - static_cast<int>(side.y)).x > 200;
+    };
+
+    Bitmap picture = display.Capture();
+    EXPECT_GT(greys(picture), 200) << "the edges blend into the black";
+    EXPECT_TRUE(sideShows(picture));
+
+    renderer->hiddenParts = {1};
+    Application::Get().qualityLevel = 0;
+    picture = display.Capture();
+    EXPECT_EQ(greys(picture), 0) << "at the lowest quality an edge is a hard step";
+    EXPECT_FALSE(sideShows(picture)) << "the hidden part";
+    Application::Get().qualityLevel = 4;
 }
 
 TEST_F(Drawing, ARealWindowShowsItAndTakesTheMouse) {

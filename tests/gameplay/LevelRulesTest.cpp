@@ -334,6 +334,27 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
     }
 }
 
+TEST_F(LevelRules, WhatBlocksAndHeadsHideIsLeftUndrawnUntilAScrewLeaves) {
+    LevelManager& level = Load(1);
+    const Ref<ItemObj> stripe = level.levelObj->Get<ItemObj>("Stripe");
+    ASSERT_TRUE(stripe->closedMesh) << "its screws sit in the cargo box";
+    EXPECT_EQ(stripe->meshRenderer->mesh, stripe->closedMesh);
+    const Ref<NailObj> screw = stripe->nailObjList.front();
+    EXPECT_FALSE(screw->meshRenderer->IsPartShown(1)) << "the shank is sunk in a block";
+    Place(screw);
+    const std::shared_ptr<Mesh> open = stripe->meshRenderer->mesh;
+    ASSERT_NE(open, stripe->closedMesh);
+    EXPECT_GT(open->parts[0].indices.size(), stripe->closedMesh->parts[0].indices.size()) << "it has holes";
+    EXPECT_TRUE(screw->meshRenderer->IsPartShown(1)) << "the shank shows as the screw comes out";
+
+    // A plate with nothing behind it shows its holes from the back, and its shanks stick out there.
+    Do("level 8");
+    for (const Ref<ItemObj>& plate : LevelManager::instance->levelObj->GetAllInChildren<ItemObj>()) {
+        EXPECT_FALSE(plate->closedMesh) << plate->node->name;
+        for (const Ref<NailObj>& each : plate->nailObjList) EXPECT_TRUE(each->meshRenderer->IsPartShown(1));
+    }
+}
+
 TEST_F(LevelRules, APuzzleBlockFreedAtOnceIsCollectedRatherThanDropped) {
     // A picture still to complete.
     GiveRecord("PuzzleData", {{"PuzzleGroups", {{"1", {{"IsCollected", false}}}}}});
