@@ -49,7 +49,7 @@ std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset, bool clo
     // Out and back in rounds the inner corners; in and back out rounds the outer ones.
     joined = Offset(Offset(joined, kInnerRound, true), -kInnerRound - kOuterRound - inset, true);
     joined = Offset(joined, kOuterRound, true);
-    ClipperLib::CleanPolygons(joined, 10);
+    ClipperLib::CleanPolygons(joined, 150);
 
     std::vector<Shapes::Outline> outlines;
     for (const ClipperLib::Path& path : joined) {
