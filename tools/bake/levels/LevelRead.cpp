@@ -193,31 +193,41 @@ Plate ReadPlate(const Level& level, const Grid& grid, const Json& entry, size_t 
     return plate;
 }
 
-/// Whether the shank behind a hole lies wholly inside blocks, and the plate's back around the hole lies on them, so
-/// that nothing of either can be seen while the screw is in. Behind the plate the shank runs from the plate's back
-/// (z = 0) to its tip, as the screw part is drawn: a cylinder to 0.54 and a point to 0.7.
+/// Whether a point of the plate's own space lies inside a block.
+bool InBlock(const Level& level, const Plate& plate, Vec3 local) {
+    const Vec3 point = plate.position + plate.rotation * local;
+    return std::ranges::any_of(level.blocks, [&](const Block& block) { return Distance(point, block) < 1e-4f; });
+}
+
+/// Whether the shank behind a hole lies wholly inside blocks. Behind the plate it runs from the plate's back (z = 0)
+/// to its tip, as the screw part is drawn: a cylinder to 0.54 and a point to 0.7.
 bool ShankIsSunk(const Level& level, const Plate& plate, Vec2 hole) {
-    constexpr float kShank = 0.13f, kAroundHole = 0.4f;
-    const auto inBlock = [&](Vec2 across, float z) {
-        const Vec3 point = plate.position + plate.rotation * Vec3(hole + across, z);
-        return std::ranges::any_of(level.blocks, [&](const Block& block) { return Distance(point, block) < 1e-4f; });
-    };
+    constexpr float kShank = 0.13f;
     for (const float z : {0.02f, 0.27f, 0.52f}) {
         for (const Vec2 across : {Vec2(0), Vec2(kShank, 0), Vec2(-kShank, 0), Vec2(0, kShank), Vec2(0, -kShank)}) {
-            if (!inBlock(across, z)) return false;
+            if (!InBlock(level, plate, Vec3(hole + across, z))) return false;
         }
     }
+    return InBlock(level, plate, Vec3(hole, 0.69f));
+}
+
+/// Whether the plate's back lies on blocks all round a hole, so that the hole cannot be seen from behind.
+bool HoleIsBacked(const Level& level, const Plate& plate, Vec2 hole) {
+    constexpr float kAroundHole = 0.4f;
     for (int i = 0; i < 8; ++i) {
         const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-        if (!inBlock(kAroundHole * Vec2(std::cos(angle), std::sin(angle)), 0.02f)) return false;
+        if (!InBlock(level, plate, Vec3(hole + kAroundHole * Vec2(std::cos(angle), std::sin(angle)), 0.02f))) {
+            return false;
+        }
     }
-    return inBlock(Vec2(0), 0.69f);
+    return true;
 }
 
 void FindContacts(Level& level) {
     for (size_t p = 0; p < level.plates.size(); ++p) {
         for (Screw& screw : level.plates[p].screws) {
             screw.sunk = ShankIsSunk(level, level.plates[p], screw.local);
+            screw.backed = screw.sunk && HoleIsBacked(level, level.plates[p], screw.local);
             for (size_t b = 0; b < level.blocks.size(); ++b) {
                 if (Distance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
                 if (Distance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);

@@ -64,9 +64,10 @@ std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset, bool clo
 }
 
 /// Whether the plate may be drawn without holes while every screw is in: each head covers its hole from the front,
-/// and each shank is sunk in a block, which hides the plate's back around it.
+/// and blocks hide the plate's back around it.
 bool CanClose(const Plate& plate) {
-    return std::ranges::all_of(plate.screws, [](const Screw& screw) { return screw.sunk && screw.kind != Kind::Star; });
+    return std::ranges::all_of(plate.screws,
+                               [](const Screw& screw) { return screw.backed && screw.kind != Kind::Star; });
 }
 
 /// A white rim behind (slot 0) and the coloured face (slot 1), as the stock plates are made. The face stands on the
