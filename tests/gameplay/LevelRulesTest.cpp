@@ -238,7 +238,7 @@ TEST_F(LevelRules, IceThawsWithEachPullOfItsPlate) {
 TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
     LevelManager& level = Load(kRobotDog);
     const Ref<NailObj> toggle = level.levelObj->Get<ItemObj>("Nose")->SwitchNails.at(0);
-    const Ref<NailObj> other = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
+    const Ref<NailObj> other = level.levelObj->Get<ItemObj>("LegFront")->nailObjList.at(0);
     const bool open = toggle->CanSelect();
     level.SelectNail(other, false, true);
     EXPECT_NE(toggle->CanSelect(), open);
@@ -252,7 +252,7 @@ TEST_F(LevelRules, SwitchesToggleWithEveryPullElsewhere) {
 TEST_F(LevelRules, StarsTakeOnlyStarSlots) {
     LevelManager& level = Load(kRobotDog);
     const std::vector<Ref<NailObj>> stars = level.levelObj->Get<ItemObj>("Face")->nailObjList;
-    const Ref<NailObj> common = level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0);
+    const Ref<NailObj> common = level.levelObj->Get<ItemObj>("LegFront")->nailObjList.at(0);
     const Ref<MatchObj> box = level.matchObjTemplate->Instantiate(level.cacheParent)->Get<MatchObj>();
     box->Init(MatchColorType::xx3, {{MatchShapeType::Common}, {MatchShapeType::Star}, {MatchShapeType::Common}});
     for (const Ref<NailObj>& nail : {stars[0], stars[1], common}) nail->ColorType = MatchColorType::xx3;
@@ -382,7 +382,7 @@ TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {
     ASSERT_EQ(nose->State(), ItemObjState::Break);
     driver->Wait(1);
     const SwitchState placed = toggle->switchState;
-    level.SelectNail(level.levelObj->Get<ItemObj>("HandLeft")->nailObjList.at(0), false, true);
+    level.SelectNail(level.levelObj->Get<ItemObj>("LegFront")->nailObjList.at(0), false, true);
     EXPECT_EQ(toggle->switchState, placed) << "placed by force, it stays open wherever it went";
 }
 
