@@ -25,7 +25,13 @@ struct Settings {
     int seeds = kSeeds, jobs = kJobs;
     std::vector<int> only;  ///< the levels to play; all when empty
     std::vector<std::string> gameOptions;
+    bool help = false;
 };
+
+constexpr const char* kUsage =
+    "usage: unfasten-levels [--seeds N] [--jobs N] [--GAME-OPTION VALUE...] [LEVEL...]\n"
+    "Plays every level, or those named, with the bot and with random taps on N seeds (20), N games at once (4),\n"
+    "prints how they fared and fails when a level falls outside its band.\n";
 
 Settings ReadArguments(int count, char** arguments) {
     Settings settings;
@@ -35,6 +41,10 @@ Settings ReadArguments(int count, char** arguments) {
             if (++i >= count) throw std::runtime_error(argument + " needs a value");
             return std::stoi(arguments[i]);
         };
+        if (argument == "--help") {
+            settings.help = true;
+            return settings;
+        }
         if (argument == "--seeds") {
             settings.seeds = value();
         } else if (argument == "--jobs") {
@@ -120,6 +130,10 @@ int main(int count, char** arguments) {
     try {
         const auto start = std::chrono::steady_clock::now();
         const Settings settings = ReadArguments(count, arguments);
+        if (settings.help) {
+            fmt::print("{}", kUsage);
+            return 0;
+        }
         std::vector<LevelTable::Tally> tallies;
         for (const LevelRun::Level& level : Survey(settings)) tallies.push_back({level});
         PlayAll(settings, tallies);
