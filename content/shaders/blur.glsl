@@ -1,12 +1,8 @@
 // One direction of a Gaussian blur, over a triangle that covers the target.
 VARYING vec2 uv;
+#include "cover"
 
-#ifdef VERTEX
-void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
+#ifndef VERTEX
 uniform sampler2D picture;
 uniform vec4 tapStep;
 out vec4 result;

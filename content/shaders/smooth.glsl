@@ -2,13 +2,9 @@
 // Where the brightness changes, it finds which way the edge runs from the four diagonal neighbours and blends a few
 // taps along that edge; the bilinear filter does the mixing between taps. Flat areas are left as they are.
 VARYING vec2 uv;
+#include "cover"
 
-#ifdef VERTEX
-void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
+#ifndef VERTEX
 uniform sampler2D picture;
 uniform vec4 texel;  // xy: the size of one pixel in uv
 out vec4 result;

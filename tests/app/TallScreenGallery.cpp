@@ -24,11 +24,7 @@ TEST_P(Gallery, OnATallScreen) {
     GiveRecord("PlayerSaveData", {{"level", kLevel}});
     Start({"--size", kTallScreen});
     PassController::instance().ActivatePassEvent();
-    Do("until UIHomePage");
-    Wait(3);
-    DeclineTheRaceInvitation();
-    CloseTheWeeklyTasksIfShown();
-    CloseTheTurntableIfShown();
+    ReachHomeWithNothingOverIt(3);
     Shoot("Tall-UIHomePage");
 
     for (const auto& [button, page] : kOpened) {

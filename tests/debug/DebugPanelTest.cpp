@@ -40,13 +40,7 @@ protected:
         driver->Wait(2);
     }
     /// At home, past the offers that open by themselves.
-    void AtHome() {
-        Do("until UIHomePage");
-        driver->Wait(1);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
-    }
+    void AtHome() { ReachHomeWithNothingOverIt(1); }
     void OpenBody() {
         Tap(std::string(kPage) + "Btn_Open");
         ASSERT_TRUE(Body()->IsActiveInHierarchy());

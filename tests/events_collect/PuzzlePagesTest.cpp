@@ -37,11 +37,7 @@ protected:
     /// On the save as it stands.
     void StartAtHome() {
         Start();
-        Do("until UIHomePage");
-        driver->Wait(2);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
+        ReachHomeWithNothingOverIt(2);
     }
     /// A real tap in the middle of a node.
     void TapOn(const Ref<Node>& node) {

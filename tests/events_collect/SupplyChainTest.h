@@ -20,11 +20,7 @@ protected:
     void StartAtHome(const std::vector<std::string>& options = {}) {
         GameTest::Start(options);
         driver->TakeCalls();
-        Do("until UIHomePage");
-        Wait(2);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
+        ReachHomeWithNothingOverIt(2);
         Wait(0.5);
     }
     void OpenByTap() {

@@ -34,11 +34,7 @@ protected:
     }
     void StartAtHome() {
         Start();
-        Do("until UIHomePage");
-        driver->Wait(2);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
+        ReachHomeWithNothingOverIt(2);
     }
     static bool Shown(const std::string& page) { return Pages().IsShowView(page); }
     static bool PassButtonShows() {

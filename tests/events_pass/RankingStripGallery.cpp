@@ -9,11 +9,7 @@ TEST_P(Gallery, TheRankingStrip) {
     GiveRecord("PlayerSaveData", {{"level", 13}, {"areaId", 6}, {"dailyPassDic", {{std::to_string(kMidnight), 9}}}});
     GiveRecord("BuildHomeData", {{"_buildHomeDataProesses", {{{"Group", 1}, {"BuildId", 3}, {"isComplete", 0}}}}});
     Start();
-    Do("until UIHomePage");
-    Wait(3);
-    DeclineTheRaceInvitation();
-    CloseTheWeeklyTasksIfShown();
-    CloseTheTurntableIfShown();
+    ReachHomeWithNothingOverIt(3);
     Shoot("UIHomePageRanking");
 }
 

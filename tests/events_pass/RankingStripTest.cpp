@@ -19,11 +19,7 @@ protected:
                    {{"level", 13}, {"areaId", area}, {"dailyPassDic", {{std::to_string(kMidnight), kWins}}}});
         GiveRecord("BuildHomeData", {{"_buildHomeDataProesses", {{{"Group", 1}, {"BuildId", 1}, {"isComplete", 0}}}}});
         Start();
-        Do("until UIHomePage");
-        Wait(1);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
+        ReachHomeWithNothingOverIt(1);
     }
 
     /// The enabled cell of the region, or nothing when it is out of sight.

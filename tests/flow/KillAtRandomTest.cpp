@@ -89,8 +89,8 @@ std::map<std::string, Json> Leaves(const Json& ledger) {
 
 class KillAtRandom : public GameTest, public testing::WithParamInterface<Scenario> {
 public:
-    using GameTest::CloseTheTurntableIfShown, GameTest::CloseTheWeeklyTasksIfShown, GameTest::DeclineTheRaceInvitation,
-        GameTest::Do, GameTest::driver, GameTest::Start, GameTest::Tap, GameTest::WinALevelAndGoHome;
+    using GameTest::CloseTheWeeklyTasksIfShown, GameTest::Do, GameTest::driver, GameTest::ReachHomeWithNothingOverIt,
+        GameTest::Start, GameTest::Tap, GameTest::WinALevelAndGoHome;
 
 protected:
     void SetUp() override {
@@ -206,11 +206,7 @@ const Json kPastTheHouseGuides = {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}};
 
 void StartAtHome(KillAtRandom& test) {
     test.Start();
-    test.Do("until UIHomePage");
-    test.driver->Wait(kSettle);
-    test.DeclineTheRaceInvitation();
-    test.CloseTheWeeklyTasksIfShown();
-    test.CloseTheTurntableIfShown();
+    test.ReachHomeWithNothingOverIt(kSettle);
 }
 
 void CloseRewards(KillAtRandom& test) {

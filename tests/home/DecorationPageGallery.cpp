@@ -10,11 +10,7 @@ namespace {
 TEST_P(Gallery, TheDecorationPage) {
     GiveRecord("PlayerSaveData", {{"level", 40}, {"itemDic", {{"6", 120}}}});
     Start();
-    Do("until UIHomePage");
-    driver->Wait(1);
-    DeclineTheRaceInvitation();
-    CloseTheWeeklyTasksIfShown();
-    CloseTheTurntableIfShown();
+    ReachHomeWithNothingOverIt(1);
     Tap("UIHomePage/Bottm/HomeBuildBtn");
     Do("until UIBuildHomePage");
     driver->Wait(0.6);

@@ -37,11 +37,7 @@ protected:
         GiveRecord("BuildHomeData", HalfBuiltHouse());
         Start();
         PassController::instance().ActivatePassEvent();
-        Do("until UIHomePage");
-        Wait(3);
-        DeclineTheRaceInvitation();
-        CloseTheWeeklyTasksIfShown();
-        CloseTheTurntableIfShown();
+        ReachHomeWithNothingOverIt(3);
     }
 };
 
@@ -66,11 +62,7 @@ TEST_P(Gallery, TheHomePage) {
     GiveRecord("BuildHomeData", HalfBuiltHouse());
     Start();
     PassController::instance().ActivatePassEvent();
-    Do("until UIHomePage");
-    Wait(3);
-    DeclineTheRaceInvitation();
-    CloseTheWeeklyTasksIfShown();
-    CloseTheTurntableIfShown();
+    ReachHomeWithNothingOverIt(3);
     Shoot("UIHomePage");
     AddEveryButton([](const std::string& yaml, const Ref<Node>& parent) { return Make(yaml, parent); });
     Wait(0.5);

@@ -86,11 +86,7 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     constexpr int kPastTheTable = 999;
     GiveRecord("PlayerSaveData", {{"level", kPastTheTable}});
     Start();
-    Do("until UIHomePage");
-    driver->Wait(2);
-    DeclineTheRaceInvitation();
-    CloseTheWeeklyTasksIfShown();
-    CloseTheTurntableIfShown();
+    ReachHomeWithNothingOverIt(2);
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);
     EXPECT_EQ(TextOf("UIHomePage/Bottm/HomeStartBtn/Play"), "Play");
 

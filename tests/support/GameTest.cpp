@@ -69,6 +69,14 @@ void GameTest::CloseTheTurntableIfShown() {
     driver->Wait(0.5);
 }
 
+void GameTest::ReachHomeWithNothingOverIt(double settle) {
+    Do("until UIHomePage");
+    driver->Wait(settle);
+    DeclineTheRaceInvitation();
+    CloseTheWeeklyTasksIfShown();
+    CloseTheTurntableIfShown();
+}
+
 void GameTest::CloseTheRatingIfAsked() {
     if (!Pages().IsShowView(UIConfig::UIReviewPage)) return;
     Tap("UIReviewPage/Panel/CloseBtn");

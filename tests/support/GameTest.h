@@ -32,6 +32,9 @@ protected:
     /// Closes the weekly tasks, which the first visit home after their unlock opens by itself, when they come within a
     /// second.
     void CloseTheWeeklyTasksIfShown();
+    /// Waits for the home page, lets it settle for `settle` seconds, and closes what opens over it by itself: the
+    /// race's invitation, the weekly tasks and the turntable.
+    void ReachHomeWithNothingOverIt(double settle);
     /// Closes the rating page that the first win past its level opens over the win page, when it shows.
     void CloseTheRatingIfAsked();
     /// After a won level whose puzzle block was freed: waits for the puzzle piece's panel and taps on past it.

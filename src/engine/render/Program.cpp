@@ -11,12 +11,26 @@
 
 namespace {
 
+/// A shader's text with each `#include "NAME"` line replaced by the text of the shader NAME.
+std::string SourceOf(const std::string& name, int depth = 0) {
+    if (depth > 4) throw std::runtime_error("shader " + name + " includes itself");
+    std::string source;
+    for (const std::string& line : Text::Split(Assets::Load<TextAsset>("Shaders/" + name + ".glsl")->text, '\n')) {
+        constexpr std::string_view kInclude = "#include \"";
+        const bool includes = line.starts_with(kInclude) && line.ends_with('"');
+        source +=
+            includes ? SourceOf(line.substr(kInclude.size(), line.size() - kInclude.size() - 1), depth + 1) : line;
+        source += '\n';
+    }
+    return source;
+}
+
 GLuint Link(const std::string& name, const std::string& features) {
     std::string source;
     for (const std::string& feature : Text::Split(features, ' ')) {
         if (!feature.empty()) source += "#define " + feature + "\n";
     }
-    source += "precision highp float;\n#line 1\n" + Assets::Load<TextAsset>("Shaders/" + name + ".glsl")->text;
+    source += "precision highp float;\n#line 1\n" + SourceOf(name);
 
     const GLuint program = glCreateProgram();
     std::array<char, 1024> complaint{};
