@@ -14,6 +14,7 @@ namespace {
 
 /// The first level with ice, switch and star screws together.
 constexpr int kRobotDog = 25;
+constexpr int kCat = 11;
 
 /// A level loaded straight through the level manager, with helpers to move screws without touching the screen.
 class LevelRules : public GameTest {
@@ -347,11 +348,22 @@ TEST_F(LevelRules, WhatBlocksAndHeadsHideIsLeftUndrawnUntilAScrewLeaves) {
     EXPECT_GT(open->parts[0].indices.size(), stripe->closedMesh->parts[0].indices.size()) << "it has holes";
     EXPECT_TRUE(screw->meshRenderer->IsPartShown(1)) << "the shank shows as the screw comes out";
 
-    // A plate with nothing behind it shows its holes from the back, and its shanks stick out there.
+    // A plate with nothing behind it is closed too, and its shanks stick out of its back.
     Do("level 8");
     for (const Ref<ItemObj>& plate : LevelManager::instance->levelObj->GetAllInChildren<ItemObj>()) {
-        EXPECT_FALSE(plate->closedMesh) << plate->node->name;
+        EXPECT_TRUE(plate->closedMesh) << plate->node->name;
         for (const Ref<NailObj>& each : plate->nailObjList) EXPECT_TRUE(each->meshRenderer->IsPartShown(1));
+    }
+}
+
+TEST_F(LevelRules, APlateWithAStarScrewKeepsItsHoles) {
+    // The star's points leave its hole open beside them.
+    Load(kCat);
+    for (const Ref<ItemObj>& plate : LevelManager::instance->levelObj->GetAllInChildren<ItemObj>()) {
+        const bool star = std::ranges::any_of(plate->nailObjs, [](const Ref<NailObj>& screw) {
+            return screw->ShapeType == MatchShapeType::Star;
+        });
+        EXPECT_EQ(!plate->closedMesh, star) << plate->node->name;
     }
 }
 

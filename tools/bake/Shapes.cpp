@@ -1,6 +1,8 @@
 #include "bake/Shapes.h"
 
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace Shapes {
 namespace {
@@ -33,9 +35,25 @@ struct Builder {
         Triangle(a, c, d);
     }
 
+    /// Keeps only the vertices that faces use, each once: a vertex costs to place every frame.
     Mesh Done() {
+        std::map<std::tuple<float, float, float, float, float, float>, uint32_t> kept;
+        std::vector<uint32_t> renumbered(part.vertices.size(), UINT32_MAX);
+        Mesh::Part compact;
+        for (uint32_t& index : part.indices) {
+            if (renumbered[index] == UINT32_MAX) {
+                const Mesh::Vertex& vertex = part.vertices[index];
+                const auto [entry, added] = kept.try_emplace(
+                    {vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x, vertex.normal.y,
+                     vertex.normal.z},
+                    static_cast<uint32_t>(compact.vertices.size()));
+                if (added) compact.vertices.push_back(vertex);
+                renumbered[index] = entry->second;
+            }
+            compact.indices.push_back(renumbered[index]);
+        }
         Mesh mesh;
-        mesh.parts.push_back(std::move(part));
+        mesh.parts.push_back(std::move(compact));
         return mesh;
     }
 
@@ -131,25 +149,34 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides) {
     return builder.Done();
 }
 
-Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, bool back) {
+Outline Inset(const Outline& outline, float bevel) {
+    Outline inset;
+    const size_t count = outline.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 in = Outward(outline[(i + count - 1) % count], outline[i]),
+                   out = Outward(outline[i], outline[(i + 1) % count]);
+        inset.push_back(outline[i] - (in + out) / std::max(1 + glm::dot(in, out), 0.5f) * bevel);
+    }
+    return inset;
+}
+
+Mesh Sides(const std::vector<Outline>& outlines, float depth, float bevel, bool back) {
     Builder builder;
     const float face = depth / 2, wall = face - bevel;
     const uint32_t bands = back ? 3 : 2;
-    std::vector<Outline> insets;
     for (const Outline& outline : outlines) {
-        Outline& inset = insets.emplace_back();
+        const Outline inset = Inset(outline, bevel);
         std::vector<uint32_t> columns;
         const size_t count = outline.size();
         for (size_t i = 0; i < count; ++i) {
             const Vec2 point = outline[i];
             const Vec2 in = Outward(outline[(i + count - 1) % count], point),
                        out = Outward(point, outline[(i + 1) % count]);
-            inset.push_back(point - (in + out) / std::max(1 + glm::dot(in, out), 0.5f) * bevel);
             const auto addColumn = [&](Vec2 normal) {
-                columns.push_back(builder.Add({inset.back(), -face}, -kForward));
+                columns.push_back(builder.Add({inset[i], -face}, -kForward));
                 builder.Add({point, -wall}, {normal, 0});
                 builder.Add({point, back ? wall : face}, {normal, 0});
-                if (back) builder.Add({inset.back(), face}, kForward);
+                if (back) builder.Add({inset[i], face}, kForward);
             };
             addColumn(Blended(in, out));
             if (glm::dot(in, out) <= kSmoothCosine) addColumn(out);
@@ -159,21 +186,33 @@ Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, boo
             for (uint32_t band = 0; band < bands; ++band) builder.Quad(a + band, b + band, b + band + 1, a + band + 1);
         }
     }
-    const std::vector<Vec2> corners = Triangulate(insets);
-    for (const float side : {-1.0f, 1.0f}) {
-        if (side > 0 && !back) break;
-        std::map<std::pair<float, float>, uint32_t> known;
-        const auto vertex = [&](Vec2 point) {
-            const auto [entry, added] = known.try_emplace({point.x, point.y});
-            if (added) entry->second = builder.Add({point, side * face}, kForward * side);
-            return entry->second;
-        };
-        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-            const std::array triangle{vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2])};
-            builder.Triangle(triangle[0], triangle[1], triangle[2]);
-        }
+    return builder.Done();
+}
+
+Mesh Cover(const std::vector<Outline>& outlines, float z, bool front) {
+    Builder builder;
+    const Vec3 normal = front ? -kForward : kForward;
+    std::map<std::pair<float, float>, uint32_t> known;
+    const auto vertex = [&](Vec2 point) {
+        const auto [entry, added] = known.try_emplace({point.x, point.y});
+        if (added) entry->second = builder.Add({point, z}, normal);
+        return entry->second;
+    };
+    const std::vector<Vec2> corners = Triangulate(outlines);
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const std::array triangle{vertex(corners[i]), vertex(corners[i + 1]), vertex(corners[i + 2])};
+        builder.Triangle(triangle[0], triangle[1], triangle[2]);
     }
     return builder.Done();
+}
+
+Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, bool back) {
+    std::vector<Outline> insets;
+    for (const Outline& outline : outlines) insets.push_back(Inset(outline, bevel));
+    Mesh mesh = Sides(outlines, depth, bevel, back);
+    mesh.Append(Cover(insets, -depth / 2, true), Mat4(1));
+    if (back) mesh.Append(Cover(insets, depth / 2, false), Mat4(1));
+    return mesh;
 }
 
 Outline Circle(Vec2 center, float radius, int sides) {

@@ -20,6 +20,12 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides);
 /// A slab along z, whose rims are bevelled. Without `back`, the +z end is left open and unbevelled, for a slab that
 /// stands on something that hides that end.
 Mesh Extrude(const std::vector<Outline>& outlines, float depth, float bevel, bool back = true);
+/// An extruded slab's sides alone, for a slab whose ends are covered otherwise.
+Mesh Sides(const std::vector<Outline>& outlines, float depth, float bevel, bool back = true);
+/// A flat face over what the outlines enclose, at height `z`, facing the front (-z) or the back.
+Mesh Cover(const std::vector<Outline>& outlines, float z, bool front);
+/// Where a bevel of this width round an outline meets the slab's end.
+Outline Inset(const Outline& outline, float bevel);
 
 Outline Circle(Vec2 center, float radius, int sides);
 /// Rounds the outer corners, and winds the outline as a solid.

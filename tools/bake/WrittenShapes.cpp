@@ -6,13 +6,14 @@
 namespace Shapes {
 namespace {
 
-/// One solid as content writes it. Exactly one of the first seven members is set.
+/// One solid as content writes it. Exactly one of the first eight members is set.
 struct Solid {
     Vec3 box{0};
     Vec2 cylinder{0}, cone{0};  ///< radius, height
     float sphere = 0;
     Vec2 torus{0};  ///< radius of the ring and of the tube
     std::vector<Vec2> lathe, extrude;
+    std::vector<Vec2> flat;  ///< an outline with no thickness, facing +z, for a mark too thin for walls to show
 
     std::vector<Vec3> holes;  ///< x, y, radius
     float depth = 1, bevel = -1, round = 0, top = 0;
@@ -23,7 +24,7 @@ struct Solid {
     int repeat = 1;
     Vec3 step{0}, turn{0};  ///< from each copy to the next; `turn` is about the mesh's origin
 
-    FIELDS(box, cylinder, cone, sphere, torus, lathe, extrude, holes, depth, bevel, round, top, sides, pos, rot, scale,
+    FIELDS(box, cylinder, cone, sphere, torus, lathe, extrude, flat, holes, depth, bevel, round, top, sides, pos, rot, scale,
            color, slot, repeat, step, turn)
 
     float BevelFor(float thinnest) const { return bevel >= 0 ? bevel : std::min(thinnest * 0.15f, 0.06f); }
@@ -66,6 +67,7 @@ struct Solid {
         if (sphere > 0) return Ball();
         if (!lathe.empty()) return Lathe(lathe, sides);
         if (!extrude.empty()) return Slab();
+        if (!flat.empty()) return Cover(Rounded(flat, round), 0, false);
         if (torus == Vec2(0)) throw std::runtime_error("a solid needs a shape");
         Outline tube = Circle({torus.x, 0}, torus.y, 8);
         tube.push_back(tube.front());

@@ -32,7 +32,6 @@ struct Screw {
     std::vector<size_t> blocks;  ///< blocks over its head
     std::vector<size_t> covers;  ///< plates over its head
     bool sunk = false;           ///< its whole shank lies inside blocks, where nothing shows it while it is seated
-    bool backed = false;         ///< sunk, and the plate's back lies on blocks all round its hole
 };
 
 struct Plate {

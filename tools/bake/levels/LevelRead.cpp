@@ -2,7 +2,6 @@
 // their holes, and for each screw the blocks it pins and the pieces over its head.
 #include <fmt/format.h>
 
-#include <numbers>
 #include <sstream>
 
 #include "bake/levels/LevelPlan.h"
@@ -211,23 +210,10 @@ bool ShankIsSunk(const Level& level, const Plate& plate, Vec2 hole) {
     return InBlock(level, plate, Vec3(hole, 0.69f));
 }
 
-/// Whether the plate's back lies on blocks all round a hole, so that the hole cannot be seen from behind.
-bool HoleIsBacked(const Level& level, const Plate& plate, Vec2 hole) {
-    constexpr float kAroundHole = 0.4f;
-    for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
-        if (!InBlock(level, plate, Vec3(hole + kAroundHole * Vec2(std::cos(angle), std::sin(angle)), 0.02f))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void FindContacts(Level& level) {
     for (size_t p = 0; p < level.plates.size(); ++p) {
         for (Screw& screw : level.plates[p].screws) {
             screw.sunk = ShankIsSunk(level, level.plates[p], screw.local);
-            screw.backed = screw.sunk && HoleIsBacked(level, level.plates[p], screw.local);
             for (size_t b = 0; b < level.blocks.size(); ++b) {
                 if (Distance(screw.origin, level.blocks[b]) < kPinRadius) screw.pins.push_back(b);
                 if (Distance(screw.head, level.blocks[b]) < kHeadRadius) screw.blocks.push_back(b);

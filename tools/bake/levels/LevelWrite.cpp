@@ -35,8 +35,8 @@ ClipperLib::Paths Offset(const ClipperLib::Paths& paths, float distance, bool ro
     return result;
 }
 
-/// The plate's pieces as one outline with rounded corners, shrunk by `inset`, with its screw holes unless `closed`.
-std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset, bool closed) {
+/// The plate's pieces as one outline with rounded corners, shrunk by `inset`.
+std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset) {
     ClipperLib::Paths pieces;
     for (const Polygon& piece : plate.pieces) {
         ClipperLib::Path& path = pieces.emplace_back();
@@ -56,28 +56,53 @@ std::vector<Shapes::Outline> OutlineOf(const Plate& plate, float inset, bool clo
         Shapes::Outline& outline = outlines.emplace_back();
         for (const ClipperLib::IntPoint& point : path) outline.push_back(Vec2(point.X, point.Y) / kGrid);
     }
-    if (closed) return outlines;
-    for (const Screw& screw : plate.screws) {
-        std::ranges::reverse(outlines.emplace_back(Shapes::Circle(screw.local, kHoleRadius, kHoleSides)));
-    }
     return outlines;
 }
 
+/// The plate's screw holes, wound as holes.
+std::vector<Shapes::Outline> HolesOf(const Plate& plate) {
+    std::vector<Shapes::Outline> holes;
+    for (const Screw& screw : plate.screws) {
+        std::ranges::reverse(holes.emplace_back(Shapes::Circle(screw.local, kHoleRadius, kHoleSides)));
+    }
+    return holes;
+}
+
+template <class... Lists>
+std::vector<Shapes::Outline> Joined(std::vector<Shapes::Outline> first, const Lists&... rest) {
+    (first.insert(first.end(), rest.begin(), rest.end()), ...);
+    return first;
+}
+
 /// Whether the plate may be drawn without holes while every screw is in: each head covers its hole from the front,
-/// and blocks hide the plate's back around it.
+/// but a star's points leave the hole beside them open. From behind, each shank then comes out of the plate's back as
+/// it would out of a real plate, which no hole shows round it.
 bool CanClose(const Plate& plate) {
-    return std::ranges::all_of(plate.screws,
-                               [](const Screw& screw) { return screw.backed && screw.kind != Kind::Star; });
+    return std::ranges::none_of(plate.screws, [](const Screw& screw) { return screw.kind == Kind::Star; });
 }
 
 /// A white rim behind (slot 0) and the coloured face (slot 1), as the stock plates are made. The face stands on the
-/// rim, which hides its back, so the face has none.
+/// rim and hides all of the rim's front but a band round its edge, so only that band is covered and the rim's holes
+/// are bare walls there; the face has no back.
 Mesh PlateMesh(const Plate& plate, bool closed) {
-    Mesh mesh;
+    constexpr float kRimBevel = 0.03f, kFaceBevel = 0.06f;
+    /// How far the rim's front band reaches in under the face, so that no crack shows along the face's foot.
+    constexpr float kUnderFace = 0.02f;
     const float rimDepth = kThickness / 3, faceDepth = kThickness - rimDepth;
-    mesh.Append(Shapes::Extrude(OutlineOf(plate, 0, closed), rimDepth, 0.03f),
-                glm::translate(Mat4(1), Vec3(0, 0, -rimDepth / 2)), 0);
-    mesh.Append(Shapes::Extrude(OutlineOf(plate, kRim, closed), faceDepth, 0.06f, false),
+    const std::vector<Shapes::Outline> holes = closed ? std::vector<Shapes::Outline>() : HolesOf(plate);
+    const std::vector<Shapes::Outline> rim = OutlineOf(plate, 0);
+    std::vector<Shapes::Outline> rimEnds;
+    for (const Shapes::Outline& outline : rim) rimEnds.push_back(Shapes::Inset(outline, kRimBevel));
+    std::vector<Shapes::Outline> underFace = OutlineOf(plate, kRim + kUnderFace);
+    for (Shapes::Outline& outline : underFace) std::ranges::reverse(outline);
+
+    Mesh mesh;
+    const Mat4 rimPlace = glm::translate(Mat4(1), Vec3(0, 0, -rimDepth / 2));
+    mesh.Append(Shapes::Sides(rim, rimDepth, kRimBevel), rimPlace, 0);
+    mesh.Append(Shapes::Sides(holes, rimDepth, 0), rimPlace, 0);
+    mesh.Append(Shapes::Cover(Joined(rimEnds, underFace), -rimDepth / 2, true), rimPlace, 0);
+    mesh.Append(Shapes::Cover(Joined(rimEnds, holes), rimDepth / 2, false), rimPlace, 0);
+    mesh.Append(Shapes::Extrude(Joined(OutlineOf(plate, kRim), holes), faceDepth, kFaceBevel, false),
                 glm::translate(Mat4(1), Vec3(0, 0, -rimDepth - faceDepth / 2)), 1);
     return mesh;
 }
