@@ -1,12 +1,16 @@
-// Smooths the stair-steps of edges in a finished picture, over a triangle that covers the target.
-// Where the brightness changes, it finds which way the edge runs from the four diagonal neighbours and blends a few
-// taps along that edge; the bilinear filter does the mixing between taps. Flat areas are left as they are.
+// Smooths the stair-steps of edges in a finished picture, over a triangle that covers the target, and lays the result
+// over its backing where the picture is clear. Where the brightness changes, it finds which way the edge runs from the
+// four diagonal neighbours and blends a few taps along that edge; the bilinear filter does the mixing between taps.
+// Flat areas are left as they are.
 VARYING vec2 uv;
 #include "cover"
 
 #ifndef VERTEX
 uniform sampler2D picture;
-uniform vec4 texel;  // xy: the size of one pixel in uv
+uniform sampler2D backing;
+uniform vec4 texel;         // xy: the size of one pixel in uv
+uniform vec4 backingPlace;  // the backing's uv is xy + zw * uv
+uniform vec4 backingTint;   // with its alpha multiplied in
 out vec4 result;
 
 const vec3 BRIGHTNESS = vec3(0.299, 0.587, 0.114);
@@ -14,22 +18,20 @@ const vec3 BRIGHTNESS = vec3(0.299, 0.587, 0.114);
 const float REACH = 6.0;
 const float FLAT = 1.0 / 24.0;
 
-float Brightness(vec2 at) { return dot(texture(picture, at).rgb, BRIGHTNESS); }
+float Brightness(ivec2 at) { return dot(texelFetch(picture, at, 0).rgb, BRIGHTNESS); }
 
-void main() {
-    vec4 middle = texture(picture, uv);
+vec4 Smoothed() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(picture, at, 0);
     float m = dot(middle.rgb, BRIGHTNESS);
-    // Each diagonal tap lies on a pixel corner, so it averages four pixels.
-    float upLeft = Brightness(uv + vec2(-0.5, 0.5) * texel.xy);
-    float upRight = Brightness(uv + vec2(0.5, 0.5) * texel.xy);
-    float downLeft = Brightness(uv + vec2(-0.5, -0.5) * texel.xy);
-    float downRight = Brightness(uv + vec2(0.5, -0.5) * texel.xy);
+    // Whole pixels: they cost the rasteriser far less than filtered taps, and find the edge as well.
+    float upLeft = Brightness(at + ivec2(-1, 1));
+    float upRight = Brightness(at + ivec2(1, 1));
+    float downLeft = Brightness(at + ivec2(-1, -1));
+    float downRight = Brightness(at + ivec2(1, -1));
     float darkest = min(m, min(min(upLeft, upRight), min(downLeft, downRight)));
     float brightest = max(m, max(max(upLeft, upRight), max(downLeft, downRight)));
-    if (brightest - darkest < max(FLAT, brightest * 0.125)) {
-        result = middle;
-        return;
-    }
+    if (brightest - darkest < max(FLAT, brightest * 0.125)) return middle;
     // Across the edge the brightness changes most; along it, least.
     vec2 along = vec2((downLeft + downRight) - (upLeft + upRight), (upLeft + downLeft) - (upRight + downRight));
     float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 1.0 / 128.0);
@@ -39,6 +41,11 @@ void main() {
     vec4 far = 0.5 * near + 0.25 * (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5));
     float farBrightness = dot(far.rgb, BRIGHTNESS);
     // Reaching further is better unless it crossed into another edge.
-    result = (farBrightness < darkest || farBrightness > brightest) ? near : far;
+    return (farBrightness < darkest || farBrightness > brightest) ? near : far;
+}
+
+void main() {
+    vec4 picked = Smoothed();
+    result = picked + (1.0 - picked.a) * texture(backing, backingPlace.xy + backingPlace.zw * uv) * backingTint;
 }
 #endif

@@ -65,6 +65,11 @@ const Program& Program::Set(const char* uniform, const Vec4& value) const {
     return *this;
 }
 
+const Program& Program::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(handle_, uniform), value);
+    return *this;
+}
+
 const Program& Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(handle_, uniform), 1, GL_FALSE, &value[0][0]);
     return *this;

@@ -11,6 +11,8 @@ public:
     static const Program& Use(const std::string& name, const std::string& features = "");
 
     const Program& Set(const char* uniform, const Vec4& value) const;
+    /// For a sampler, the texture unit that it reads.
+    const Program& Set(const char* uniform, int value) const;
     const Program& Set(const char* uniform, const Mat4& value) const;
 
 private:

@@ -32,15 +32,25 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
     const bool hasWorld = std::ranges::any_of(cameras, &Camera::draws);
+    const bool smooths = hasWorld && Application::Get().qualityLevel > 0;
+    // The smoothing lays the world over the first camera's backdrop, which saves drawing it: the world starts clear.
+    if (smooths) glClearColor(0, 0, 0, 0);
     hasWorld ? world_->Bind() : frame_->Bind();
     glClear(GL_COLOR_BUFFER_BIT);
+    const Camera* backed = nullptr;
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->draws) continue;
-        DrawBackground(*camera);
+        if (smooths && !backed) {
+            backed = camera.Get();
+        } else {
+            DrawBackground(*camera);
+        }
         DrawWorld(*camera);
     }
-    if (hasWorld) {
-        Application::Get().qualityLevel > 0 ? frame_->SmoothFrom(*world_) : frame_->CopyFrom(*world_);
+    if (smooths) {
+        frame_->SmoothFrom(*world_, BackingOf(*backed));
+    } else if (hasWorld) {
+        frame_->CopyFrom(*world_);
     }
     DrawCanvas();
     drawCalls_ = VertexStream::TakeDrawCount();
@@ -59,18 +69,29 @@ void Renderer::Resize(glm::ivec2 pixels) {
     world_ = std::make_unique<RenderTexture>(pixels.x, pixels.y, true);
 }
 
+std::optional<Quad> Renderer::BackdropOf(const Camera& camera) const {
+    if (!camera.backdrop && camera.background.a <= 0) return std::nullopt;
+    if (!camera.backdrop) return Quad::Of({Vec2(0), Screen::Size()}, TexturePages::White(), camera.background);
+    // It covers the screen, centred, and keeps its shape.
+    const Vec2 stretch = Screen::Size() / camera.backdrop->size;
+    const float scale = std::max(stretch.x, stretch.y);
+    const Vec2 middle = Screen::Size() / 2.0f, half = camera.backdrop->size * scale / 2.0f;
+    return Quad::Of({middle - half, middle + half}, camera.backdrop->Region(scale * PixelsPerScreenUnit()), kWhite);
+}
+
+RenderTexture::Backing Renderer::BackingOf(const Camera& camera) const {
+    const std::optional<Quad> quad = BackdropOf(camera);
+    if (!quad) return {TexturePages::White().texture, TexturePages::White().uv.Center(), Vec2(0), kBlack};
+    // The quad's corners go bottom left first and top right third; the target's uv runs over the screen.
+    const Vec2 low(quad->corners[0]), high(quad->corners[2]);
+    const Vec2 span = (quad->uvs[2] - quad->uvs[0]) / (high - low);
+    return {quad->texture, quad->uvs[0] - low * span, Screen::Size() * span, quad->color};
+}
+
 void Renderer::DrawBackground(const Camera& camera) {
-    if (!camera.backdrop && camera.background.a <= 0) return;
-    Rect rect{Vec2(0), Screen::Size()};
-    TextureRegion region = TexturePages::White();
-    if (camera.backdrop) {
-        const Vec2 stretch = Screen::Size() / camera.backdrop->size;
-        const float scale = std::max(stretch.x, stretch.y);
-        const Vec2 half = camera.backdrop->size * scale / 2.0f;
-        rect = {rect.Center() - half, rect.Center() + half};
-        region = camera.backdrop->Region(scale * PixelsPerScreenUnit());
-    }
-    const Quad quad = Quad::Of(rect, region, camera.backdrop ? kWhite : camera.background);
+    const std::optional<Quad> backdrop = BackdropOf(camera);
+    if (!backdrop) return;
+    const Quad& quad = *backdrop;
     glDisable(GL_BLEND);
     quads_.SetProjection(ScreenProjection());
     quads_.Add({&quad, 1}, Mat4(1), {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBatch.h"
@@ -14,6 +15,9 @@ public:
 
 private:
     void Resize(glm::ivec2 pixels);
+    /// What shows behind a camera's world, over the whole screen; none where it lets what is behind show through.
+    std::optional<Quad> BackdropOf(const Camera& camera) const;
+    RenderTexture::Backing BackingOf(const Camera& camera) const;
     void DrawBackground(const Camera& camera);
     void DrawWorld(const Camera& camera);
     void DrawCanvas();

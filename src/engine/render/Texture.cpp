@@ -68,13 +68,22 @@ void RenderTexture::BlurFrom(const RenderTexture& source, Axis axis, float spaci
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void RenderTexture::SmoothFrom(const RenderTexture& source) {
+void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backing) {
     Bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, backing.texture ? backing.texture->Handle() : 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.Handle());
-    Program::Use("smooth").Set("texel", Vec4(1.0f / Vec2(source.Size()), 0, 0));
+    const Vec4 tint = backing.tint.Channels();
+    Program::Use("smooth")
+        .Set("texel", Vec4(1.0f / Vec2(source.Size()), 0, 0))
+        .Set("picture", 0)
+        .Set("backing", 1)
+        .Set("backingPlace", Vec4(backing.offset, backing.scale))
+        .Set("backingTint", Vec4(Vec3(tint) * tint.a, tint.a));
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

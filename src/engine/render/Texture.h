@@ -41,8 +41,14 @@ public:
     void CopyFrom(const RenderTexture& source);
     /// One pass of a Gaussian blur whose taps lie `spacing` pixels apart.
     void BlurFrom(const RenderTexture& source, Axis axis, float spacing);
-    /// The source with the stair-steps of its edges smoothed away.
-    void SmoothFrom(const RenderTexture& source);
+    /// What a picture is laid over where it is clear: a texture at uv = offset + scale * (the target's uv), tinted.
+    struct Backing {
+        const Texture* texture = nullptr;
+        Vec2 offset{0}, scale{0};
+        Color tint = kBlack;
+    };
+    /// The source with the stair-steps of its edges smoothed away, laid over the backing.
+    void SmoothFrom(const RenderTexture& source, const Backing& backing);
     Bitmap Read() const;
 
 private:
