@@ -89,12 +89,13 @@ void MeshBatch::Add(const Item& item) {
         const Vec3 normal = Normalized(forNormals * source.normal);
         const Vec4 own = key_.outline ? Vec4(255) : Vec4(source.color);
         const Vec4 shade = deep == color ? color : glm::mix(color, deep, Clamp01(0.7f + std::abs(normal.z)));
-        const float below = glm::dot(item.belowFill, Vec4(source.position, 1));
-        vertices_.push_back({places_[index],
-                             normal,
-                             source.uv * material.tiling,
-                             glm::u8vec4(own * shade + 0.5f),
-                             {gloss, material.metal, below}});
+        // Written in place: a vertex built aside and copied in stalls on the copy.
+        Vertex& placed = vertices_.emplace_back();
+        placed.position = places_[index];
+        placed.normal = normal;
+        placed.uv = source.uv * material.tiling;
+        placed.color = glm::u8vec4(own * shade + 0.5f);
+        placed.glossMetalFill = {gloss, material.metal, key_.filled ? glm::dot(item.belowFill, Vec4(source.position, 1)) : 0};
         return placed_[index] = static_cast<uint32_t>(vertices_.size() - 1);
     };
 
