@@ -1,7 +1,8 @@
 // Smooths the stair-steps of edges in a finished picture, over a triangle that covers the target, and lays the result
 // over its backing where the picture is clear. Where the brightness changes, it finds which way the edge runs from the
 // four diagonal neighbours and blends a few taps along that edge; the bilinear filter does the mixing between taps.
-// Flat areas are left as they are.
+// Flat areas are left as they are. Without EDGES it only lays the picture over the backing, for where nothing was
+// drawn.
 VARYING vec2 uv;
 #include "cover"
 
@@ -45,7 +46,11 @@ vec4 Smoothed() {
 }
 
 void main() {
+#ifdef EDGES
     vec4 picked = Smoothed();
+#else
+    vec4 picked = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+#endif
     result = picked + (1.0 - picked.a) * texture(backing, backingPlace.xy + backingPlace.zw * uv) * backingTint;
 }
 #endif

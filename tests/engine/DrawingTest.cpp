@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "bake/Shapes.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Display.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
@@ -154,6 +157,21 @@ TEST_F(Drawing, EdgesAreSmoothedUnlessTheQualityIsLowestAndAHiddenPartIsNotDrawn
     EXPECT_EQ(greys(picture), 0) << "at the lowest quality an edge is a hard step";
     EXPECT_FALSE(sideShows(picture)) << "the hidden part";
     Application::Get().qualityLevel = 4;
+}
+
+TEST(Coverage, ItSpansWhatIsDrawnAndAnythingBehindTheEyeCoversAll) {
+    const Mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f);
+    Coverage drawn;
+    EXPECT_TRUE(drawn.Area().IsEmpty()) << "nothing drawn";
+    drawn.Add(projection, {-1, -1, -10});
+    drawn.Add(projection, {5, 0.5f, -10});
+    const Rect area = drawn.Area();
+    EXPECT_NEAR(area.min.x, 0.45f, 1e-4f);
+    EXPECT_NEAR(area.min.y, 0.45f, 1e-4f);
+    EXPECT_NEAR(area.max.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(area.max.y, 0.525f, 1e-4f);
+    drawn.Add(projection, {0, 0, 5});
+    EXPECT_EQ(drawn.Area(), Rect({Vec2(0), Vec2(1)})) << "a vertex behind the eye";
 }
 
 TEST_F(Drawing, ARealWindowShowsItAndTakesTheMouse) {

@@ -127,6 +127,9 @@ void MeshBatch::Flush() {
     // A mesh that is cut open shows its inside, painted as the cut.
     key_.filled ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    if (coverage_) {
+        for (const Vertex& vertex : vertices_) coverage_->Add(projection_, vertex.position);
+    }
     stream_.Draw(std::as_bytes(std::span(vertices_)), indices_);
     vertices_.clear();
     indices_.clear();

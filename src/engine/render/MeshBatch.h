@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VertexStream.h"
 
@@ -33,6 +34,8 @@ public:
     static void Collect(MeshRenderer& renderer, const Mat4& view, std::vector<Item>& items);
 
     void SetProjection(const Mat4& projection) { projection_ = projection; }
+    /// From now on, where the vertices drawn go is added to `coverage`; none for not keeping track.
+    void Track(Coverage* coverage) { coverage_ = coverage; }
     void Add(const Item& item);
     void Flush();
 
@@ -56,5 +59,6 @@ private:
     std::vector<Vec3> places_;
     std::vector<uint32_t> placed_;
     Mat4 projection_{1};
+    Coverage* coverage_ = nullptr;
     Key key_;
 };

@@ -38,6 +38,9 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
     hasWorld ? world_->Bind() : frame_->Bind();
     glClear(GL_COLOR_BUFFER_BIT);
     const Camera* backed = nullptr;
+    Coverage drawn;
+    meshes_.Track(&drawn);
+    quads_.Track(&drawn);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->draws) continue;
         if (smooths && !backed) {
@@ -47,8 +50,10 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
         }
         DrawWorld(*camera);
     }
+    meshes_.Track(nullptr);
+    quads_.Track(nullptr);
     if (smooths) {
-        frame_->SmoothFrom(*world_, BackingOf(*backed));
+        frame_->SmoothFrom(*world_, BackingOf(*backed), drawn.Area());
     } else if (hasWorld) {
         frame_->CopyFrom(*world_);
     }

@@ -68,7 +68,9 @@ void RenderTexture::BlurFrom(const RenderTexture& source, Axis axis, float spaci
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backing) {
+void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backing, const Rect& edges) {
+    // Taps reach this far beyond an edge.
+    constexpr int kReach = 8;
     Bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -78,13 +80,32 @@ void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backi
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.Handle());
     const Vec4 tint = backing.tint.Channels();
-    Program::Use("smooth")
-        .Set("texel", Vec4(1.0f / Vec2(source.Size()), 0, 0))
-        .Set("picture", 0)
-        .Set("backing", 1)
-        .Set("backingPlace", Vec4(backing.offset, backing.scale))
-        .Set("backingTint", Vec4(Vec3(tint) * tint.a, tint.a));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const auto pass = [&](const std::string& features, glm::ivec2 low, glm::ivec2 high) {
+        if (high.x <= low.x || high.y <= low.y) return;
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        Program::Use("smooth", features)
+            .Set("texel", Vec4(1.0f / Vec2(source.Size()), 0, 0))
+            .Set("picture", 0)
+            .Set("backing", 1)
+            .Set("backingPlace", Vec4(backing.offset, backing.scale))
+            .Set("backingTint", Vec4(Vec3(tint) * tint.a, tint.a));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    // Only where something was drawn can there be edges; elsewhere the backing alone shows.
+    const glm::ivec2 size = Size();
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(edges.min * Vec2(size))) - kReach, glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(edges.max * Vec2(size))) + kReach, glm::ivec2(0), size);
+    glEnable(GL_SCISSOR_TEST);
+    if (edges.IsEmpty()) {
+        pass("", glm::ivec2(0), size);
+    } else {
+        pass("EDGES", low, high);
+        pass("", glm::ivec2(0), glm::ivec2(size.x, low.y));
+        pass("", glm::ivec2(0, high.y), size);
+        pass("", glm::ivec2(0, low.y), glm::ivec2(low.x, high.y));
+        pass("", glm::ivec2(high.x, low.y), glm::ivec2(size.x, high.y));
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Bitmap RenderTexture::Read() const {

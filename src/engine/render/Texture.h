@@ -47,8 +47,9 @@ public:
         Vec2 offset{0}, scale{0};
         Color tint = kBlack;
     };
-    /// The source with the stair-steps of its edges smoothed away, laid over the backing.
-    void SmoothFrom(const RenderTexture& source, const Backing& backing);
+    /// The source with the stair-steps of its edges smoothed away, laid over the backing. Outside `edges`, in uv,
+    /// the source is taken to be clear.
+    void SmoothFrom(const RenderTexture& source, const Backing& backing, const Rect& edges);
     Bitmap Read() const;
 
 private:

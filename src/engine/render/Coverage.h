@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// Where on the target the vertices drawn so far may have left something, in the target's uv.
+class Coverage {
+public:
+    /// A vertex at `position`, before `projection`.
+    void Add(const Mat4& projection, Vec3 position) {
+        const Vec4 clip = projection * Vec4(position, 1);
+        // Behind the eye its triangles are cut at the edge of sight, and may reach anywhere.
+        if (clip.w <= kNearest) {
+            whole_ = true;
+            return;
+        }
+        const Vec2 uv = Vec2(clip) / clip.w * 0.5f + 0.5f;
+        low_ = glm::min(low_, uv);
+        high_ = glm::max(high_, uv);
+    }
+    /// Within the target; empty when nothing was drawn.
+    Rect Area() const {
+        if (whole_) return {Vec2(0), Vec2(1)};
+        return Rect{glm::max(low_, Vec2(0)), glm::min(high_, Vec2(1))};
+    }
+
+private:
+    static constexpr float kNearest = 1e-6f;
+    Vec2 low_{1e30f}, high_{-1e30f};
+    bool whole_ = false;
+};
