@@ -1,5 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "gameplay/level/rules/LevelManager.h"
+#include "home/decoration/BuildHomeController.h"
+#include "home/scene/BuildHomeManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -50,6 +52,11 @@ TEST_F(HomeJourney, FourWinsLeadHomeWhoseStartButtonPlaysLevelFive) {
     const auto tracked = Tracked();
     EXPECT_NE(std::ranges::find(tracked, std::pair<std::string, Json>{"Start_Button_click", {{"button_type", 1}}}),
               tracked.end());
+    // The level's camera draws every layer, so the houses and their backdrop must have left the scene.
+    const Ref<BuildHomeManager> stage = BuildHomeController::instance().BuildHomeManager();
+    ASSERT_TRUE(stage);
+    EXPECT_FALSE(stage->Current->IsActiveInHierarchy());
+    EXPECT_FALSE(stage->Bgs->IsActiveInHierarchy());
 }
 
 TEST_F(HomeJourney, AFreshSaveIsShownRoundTheHousesThenPointedBackToLevelFive) {

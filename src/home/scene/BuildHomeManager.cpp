@@ -28,8 +28,15 @@ void BuildHomeManager::Init(BuildHomeController& owner) {
     InitHome();
 }
 
+void BuildHomeManager::ShowStage(bool shown) {
+    // A level's camera draws every layer: with the home shut, its houses and backdrops must leave the scene too.
+    if (Camera) Camera->node->SetActive(shown);
+    if (Current && Current->Parent()) Current->Parent()->SetActive(shown);
+    if (Bgs) Bgs->SetActive(shown);
+}
+
 void BuildHomeManager::ShowHome() {
-    if (Camera) Camera->node->SetActive(true);
+    ShowStage(true);
     isOnShow = true;
     autoRotateStartTime = static_cast<float>(Time::Now());
     isAutoRotating = false;
@@ -37,7 +44,7 @@ void BuildHomeManager::ShowHome() {
 
 void BuildHomeManager::CloseHome() {
     isOnShow = false;
-    if (Camera) Camera->node->SetActive(false);
+    ShowStage(false);
 }
 
 void BuildHomeManager::InitHome() {

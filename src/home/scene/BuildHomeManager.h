@@ -70,6 +70,8 @@ private:
     static constexpr int kDebugNuts = 9999;
     enum Slot { kLast, kCurrent, kNext };
 
+    /// Puts the camera, the houses and their backdrops in the scene, or takes them out.
+    void ShowStage(bool shown);
     void Refresh3ByCurrentGroud(BuildHomeDataProess& entry);
     /// Fetches the house from the pool, or loads it, for the slot that wants it.
     void CreateOrLoadBHItem(int group, Slot slot);
