@@ -360,9 +360,8 @@ TEST_F(LevelRules, APlateWithAStarScrewKeepsItsHoles) {
     // The star's points leave its hole open beside them.
     Load(kCat);
     for (const Ref<ItemObj>& plate : LevelManager::instance->levelObj->GetAllInChildren<ItemObj>()) {
-        const bool star = std::ranges::any_of(plate->nailObjs, [](const Ref<NailObj>& screw) {
-            return screw->ShapeType == MatchShapeType::Star;
-        });
+        const bool star = std::ranges::any_of(
+            plate->nailObjs, [](const Ref<NailObj>& screw) { return screw->ShapeType == MatchShapeType::Star; });
         EXPECT_EQ(!plate->closedMesh, star) << plate->node->name;
     }
 }

@@ -40,13 +40,12 @@ struct Builder {
         std::map<std::tuple<float, float, float, float, float, float>, uint32_t> kept;
         std::vector<uint32_t> renumbered(part.vertices.size(), UINT32_MAX);
         Mesh::Part compact;
-        for (uint32_t& index : part.indices) {
+        for (const uint32_t index : part.indices) {
             if (renumbered[index] == UINT32_MAX) {
                 const Mesh::Vertex& vertex = part.vertices[index];
-                const auto [entry, added] = kept.try_emplace(
-                    {vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x, vertex.normal.y,
-                     vertex.normal.z},
-                    static_cast<uint32_t>(compact.vertices.size()));
+                const auto [entry, added] = kept.try_emplace({vertex.position.x, vertex.position.y, vertex.position.z,
+                                                              vertex.normal.x, vertex.normal.y, vertex.normal.z},
+                                                             static_cast<uint32_t>(compact.vertices.size()));
                 if (added) compact.vertices.push_back(vertex);
                 renumbered[index] = entry->second;
             }

@@ -24,8 +24,8 @@ struct Solid {
     int repeat = 1;
     Vec3 step{0}, turn{0};  ///< from each copy to the next; `turn` is about the mesh's origin
 
-    FIELDS(box, cylinder, cone, sphere, torus, lathe, extrude, flat, holes, depth, bevel, round, top, sides, pos, rot, scale,
-           color, slot, repeat, step, turn)
+    FIELDS(box, cylinder, cone, sphere, torus, lathe, extrude, flat, holes, depth, bevel, round, top, sides, pos, rot,
+           scale, color, slot, repeat, step, turn)
 
     float BevelFor(float thinnest) const { return bevel >= 0 ? bevel : std::min(thinnest * 0.15f, 0.06f); }
 

@@ -95,7 +95,8 @@ void MeshBatch::Add(const Item& item) {
         placed.normal = normal;
         placed.uv = source.uv * material.tiling;
         placed.color = glm::u8vec4(own * shade + 0.5f);
-        placed.glossMetalFill = {gloss, material.metal, key_.filled ? glm::dot(item.belowFill, Vec4(source.position, 1)) : 0};
+        placed.glossMetalFill = {gloss, material.metal,
+                                 key_.filled ? glm::dot(item.belowFill, Vec4(source.position, 1)) : 0};
         return placed_[index] = static_cast<uint32_t>(vertices_.size() - 1);
     };
 
