@@ -52,9 +52,6 @@ void QuadBatch::Flush() {
     }
     glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, texture_->Handle());
-    if (coverage_) {
-        for (const Vertex& vertex : vertices_) coverage_->Add(projection_, vertex.position);
-    }
     stream_.Draw(std::as_bytes(std::span(vertices_)), indices_);
     vertices_.clear();
     indices_.clear();

@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Coverage.h"
 #include "engine/render/Quad.h"
 #include "engine/render/VertexStream.h"
 
@@ -26,8 +25,6 @@ public:
     QuadBatch();
     void SetProjection(const Mat4& projection);
     void SetRoundedClip(const RoundedClip& clip);
-    /// From now on, where the vertices drawn go is added to `coverage`; none for not keeping track.
-    void Track(Coverage* coverage) { coverage_ = coverage; }
     void Add(std::span<const Quad> quads, const Mat4& placement, const Style& style);
     void Flush();
 
@@ -44,7 +41,6 @@ private:
     std::vector<uint32_t> indices_;
     Mat4 projection_{1};
     RoundedClip clip_;
-    Coverage* coverage_ = nullptr;
     const Texture* texture_ = nullptr;
     bool effects_ = false;
 };

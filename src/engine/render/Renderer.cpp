@@ -38,9 +38,9 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
     hasWorld ? world_->Bind() : frame_->Bind();
     glClear(GL_COLOR_BUFFER_BIT);
     const Camera* backed = nullptr;
+    // Only meshes have hard edges: flat graphics bring soft ones in their pictures, and a backdrop's lie off-screen.
     Coverage drawn;
     meshes_.Track(&drawn);
-    quads_.Track(&drawn);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->draws) continue;
         if (smooths && !backed) {
@@ -51,7 +51,6 @@ const RenderTexture& Renderer::Draw(glm::ivec2 pixels) {
         DrawWorld(*camera);
     }
     meshes_.Track(nullptr);
-    quads_.Track(nullptr);
     if (smooths) {
         frame_->SmoothFrom(*world_, BackingOf(*backed), drawn.Area());
     } else if (hasWorld) {
