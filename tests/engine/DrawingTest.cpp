@@ -172,6 +172,9 @@ TEST(Coverage, ItSpansWhatIsDrawnAndAnythingBehindTheEyeCoversAll) {
     EXPECT_NEAR(area.max.y, 0.525f, 1e-4f);
     drawn.Add(projection, {0, 0, 5});
     EXPECT_EQ(drawn.Area(), Rect({Vec2(0), Vec2(1)})) << "a vertex behind the eye";
+    Coverage broken;
+    broken.Add(projection, Vec3(std::nanf("")));
+    EXPECT_EQ(broken.Area(), Rect({Vec2(0), Vec2(1)})) << "a vertex that is not a number";
 }
 
 TEST_F(Drawing, ARealWindowShowsItAndTakesTheMouse) {

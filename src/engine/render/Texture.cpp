@@ -93,12 +93,13 @@ void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backi
     };
     // Only where something was drawn can there be edges; elsewhere the backing alone shows.
     const glm::ivec2 size = Size();
-    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(edges.min * Vec2(size))) - kReach, glm::ivec2(0), size);
-    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(edges.max * Vec2(size))) + kReach, glm::ivec2(0), size);
+    const Rect within = edges.Intersection({Vec2(0), Vec2(1)});
     glEnable(GL_SCISSOR_TEST);
-    if (edges.IsEmpty()) {
+    if (within.IsEmpty()) {
         pass("", glm::ivec2(0), size);
     } else {
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(within.min * Vec2(size))) - kReach, glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(within.max * Vec2(size))) + kReach, size);
         pass("EDGES", low, high);
         pass("", glm::ivec2(0), glm::ivec2(size.x, low.y));
         pass("", glm::ivec2(0, high.y), size);
