@@ -23,6 +23,11 @@ public:
         low_ = glm::min(low_, uv);
         high_ = glm::max(high_, uv);
     }
+    void Add(const Coverage& other) {
+        whole_ = whole_ || other.whole_;
+        low_ = glm::min(low_, other.low_);
+        high_ = glm::max(high_, other.high_);
+    }
     /// Within the target; empty when nothing was drawn.
     Rect Area() const {
         if (whole_) return {Vec2(0), Vec2(1)};

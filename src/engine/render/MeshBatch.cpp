@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <execution>
+
 #include "engine/render/Program.h"
 
 namespace {
@@ -64,55 +66,78 @@ void MeshBatch::Collect(MeshRenderer& renderer, const Mat4& view, std::vector<It
     }
 }
 
-void MeshBatch::Add(const Item& item) {
-    if (item.key != key_) Flush();
-    key_ = item.key;
+void MeshBatch::Add(std::span<const Item* const> items) {
+    if (pieces_.size() < items.size()) pieces_.resize(items.size());
+    const auto pieces = std::span(pieces_).first(items.size());
+    for (size_t i = 0; i < items.size(); ++i) pieces[i].item = items[i];
+    std::for_each(std::execution::par, pieces.begin(), pieces.end(), [this](Piece& piece) { Place(piece); });
 
+    for (const Piece& piece : pieces) {
+        if (piece.item->key != key_) Flush();
+        key_ = piece.item->key;
+        const auto base = static_cast<uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), piece.vertices.begin(), piece.vertices.end());
+        const size_t end = indices_.size();
+        indices_.resize(end + piece.indices.size());
+        std::ranges::transform(piece.indices, indices_.begin() + end, [base](uint32_t index) { return base + index; });
+        if (coverage_) coverage_->Add(piece.coverage);
+    }
+}
+
+void MeshBatch::Place(Piece& piece) const {
+    const Item& item = *piece.item;
+    const Key& key = item.key;
     const Mesh::Part& part = *item.part;
     const Material& material = *item.material;
+    piece.vertices.clear();
+    piece.indices.clear();
+    piece.coverage = {};
+
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(item.toView)));
-    places_.clear();
+    piece.places.clear();
     for (const Mesh::Vertex& source : part.vertices) {
         Vec3 position = TransformPoint(item.toView, source.position);
-        if (key_.outline) position += Normalized(forNormals * source.normal) * material.outlineWidth;
-        places_.push_back(position);
+        if (key.outline) position += Normalized(forNormals * source.normal) * material.outlineWidth;
+        piece.places.push_back(position);
     }
 
     const Vec4 color = glm::clamp(item.color.Channels(), 0.0f, 1.0f);
     const Vec4 deep = glm::clamp(item.deepColor.Channels(), 0.0f, 1.0f);
     // A darkened surface must not keep its full highlight.
     const float gloss = material.gloss * Clamp01(4 * std::max({deep.r, deep.g, deep.b}));
-    placed_.assign(part.vertices.size(), kNotPlaced);
+    piece.placed.assign(part.vertices.size(), kNotPlaced);
     const auto place = [&](uint32_t index) {
-        if (placed_[index] != kNotPlaced) return placed_[index];
+        if (piece.placed[index] != kNotPlaced) return piece.placed[index];
         const Mesh::Vertex& source = part.vertices[index];
         const Vec3 normal = Normalized(forNormals * source.normal);
-        const Vec4 own = key_.outline ? Vec4(255) : Vec4(source.color);
+        const Vec4 own = key.outline ? Vec4(255) : Vec4(source.color);
         const Vec4 shade = deep == color ? color : glm::mix(color, deep, Clamp01(0.7f + std::abs(normal.z)));
         // Written in place: a vertex built aside and copied in stalls on the copy.
-        Vertex& placed = vertices_.emplace_back();
-        placed.position = places_[index];
+        Vertex& placed = piece.vertices.emplace_back();
+        placed.position = piece.places[index];
         placed.normal = normal;
         placed.uv = source.uv * material.tiling;
         placed.color = glm::u8vec4(own * shade + 0.5f);
         placed.glossMetalFill = {gloss, material.metal,
-                                 key_.filled ? glm::dot(item.belowFill, Vec4(source.position, 1)) : 0};
-        return placed_[index] = static_cast<uint32_t>(vertices_.size() - 1);
+                                 key.filled ? glm::dot(item.belowFill, Vec4(source.position, 1)) : 0};
+        if (coverage_) piece.coverage.Add(projection_, placed.position);
+        return piece.placed[index] = static_cast<uint32_t>(piece.vertices.size() - 1);
     };
 
     // An outline is the mesh turned inside out; a mirrored node turns it too.
-    const bool insideOut = (glm::determinant(glm::mat3(item.toView)) < 0) != key_.outline;
+    const bool insideOut = (glm::determinant(glm::mat3(item.toView)) < 0) != key.outline;
     const bool perspective = projection_[2][3] != 0;
     for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
         std::array<uint32_t, 3> corners{part.indices[i], part.indices[i + 1], part.indices[i + 2]};
         if (insideOut) std::swap(corners[1], corners[2]);
-        if (!key_.filled && TurnsAway(corners, perspective)) continue;
-        for (const uint32_t corner : corners) indices_.push_back(place(corner));
+        if (!key.filled && TurnsAway(piece.places, corners, perspective)) continue;
+        for (const uint32_t corner : corners) piece.indices.push_back(place(corner));
     }
 }
 
-bool MeshBatch::TurnsAway(const std::array<uint32_t, 3>& corners, bool perspective) const {
-    const Vec3 a = places_[corners[0]], b = places_[corners[1]], c = places_[corners[2]];
+bool MeshBatch::TurnsAway(const std::vector<Vec3>& places, const std::array<uint32_t, 3>& corners,
+                          bool perspective) const {
+    const Vec3 a = places[corners[0]], b = places[corners[1]], c = places[corners[2]];
     const Vec3 facing = glm::cross(b - a, c - a);
     // In perspective the eye is at the origin; otherwise it looks down -z from afar.
     return (perspective ? glm::dot(facing, a) : -facing.z) >= 0;
@@ -128,9 +153,6 @@ void MeshBatch::Flush() {
     // A mesh that is cut open shows its inside, painted as the cut.
     key_.filled ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    if (coverage_) {
-        for (const Vertex& vertex : vertices_) coverage_->Add(projection_, vertex.position);
-    }
     stream_.Draw(std::as_bytes(std::span(vertices_)), indices_);
     vertices_.clear();
     indices_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Coverage.h"
@@ -9,7 +10,8 @@
 /// Gathers mesh parts into one draw call for as long as they share a shader and a texture.
 /// Vertices are placed on the processor: without a GPU that costs no more, and every plate has a mesh of its own.
 /// Faces that turn their back to the eye are dropped there too, with the vertices only they use: without a GPU each
-/// vertex sent is shaded, which costs more than the test.
+/// vertex sent is shaded, which costs more than the test. The rasteriser's threads wait while parts are placed, so
+/// parts added together are placed side by side on the processor's threads.
 class MeshBatch {
 public:
     /// What cannot change within a draw call.
@@ -36,7 +38,12 @@ public:
     void SetProjection(const Mat4& projection) { projection_ = projection; }
     /// From now on, where the vertices drawn go is added to `coverage`; none for not keeping track.
     void Track(Coverage* coverage) { coverage_ = coverage; }
-    void Add(const Item& item);
+    /// Adds the items in order; a change of key starts another draw call.
+    void Add(std::span<const Item* const> items);
+    void Add(const Item& item) {
+        const Item* one = &item;
+        Add({&one, 1});
+    }
     void Flush();
 
 private:
@@ -47,17 +54,28 @@ private:
         Vec3 glossMetalFill;
     };
 
+    /// One item placed on its own, to join the batch after.
+    struct Piece {
+        const Item* item = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;  ///< into `vertices`
+        Coverage coverage;
+        /// Every vertex of the part in the camera's space, and where each went in `vertices`.
+        std::vector<Vec3> places;
+        std::vector<uint32_t> placed;
+    };
+
+    /// Fills the piece from its item. It reads only the item and the batch's settings, so pieces may be placed at once.
+    void Place(Piece& piece) const;
     /// Whether a face shows its back to the eye, as the culling of its draw call would find.
-    bool TurnsAway(const std::array<uint32_t, 3>& corners, bool perspective) const;
+    bool TurnsAway(const std::vector<Vec3>& places, const std::array<uint32_t, 3>& corners, bool perspective) const;
 
     static constexpr uint32_t kNotPlaced = UINT32_MAX;
 
     VertexStream stream_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    /// For the part being added: its vertices in the camera's space, and where each went in `vertices_`.
-    std::vector<Vec3> places_;
-    std::vector<uint32_t> placed_;
+    std::vector<Piece> pieces_;
     Mat4 projection_{1};
     Coverage* coverage_ = nullptr;
     Key key_;

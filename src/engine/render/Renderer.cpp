@@ -138,7 +138,7 @@ void Renderer::DrawWorld(const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     meshes_.SetProjection(camera.Projection());
-    for (const MeshBatch::Item* item : opaque) meshes_.Add(*item);
+    meshes_.Add(opaque);
     meshes_.Flush();
 
     glEnable(GL_BLEND);
