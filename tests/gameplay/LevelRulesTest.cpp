@@ -342,17 +342,23 @@ TEST_F(LevelRules, WhatBlocksAndHeadsHideIsLeftUndrawnUntilAScrewLeaves) {
     EXPECT_EQ(stripe->meshRenderer->mesh, stripe->closedMesh);
     const Ref<NailObj> screw = stripe->nailObjList.front();
     EXPECT_FALSE(screw->meshRenderer->IsPartShown(1)) << "the shank is sunk in a block";
+    EXPECT_FALSE(screw->meshRenderer->IsPartShown(2)) << "and its threads with it";
     Place(screw);
     const std::shared_ptr<Mesh> open = stripe->meshRenderer->mesh;
     ASSERT_NE(open, stripe->closedMesh);
     EXPECT_GT(open->parts[0].indices.size(), stripe->closedMesh->parts[0].indices.size()) << "it has holes";
     EXPECT_TRUE(screw->meshRenderer->IsPartShown(1)) << "the shank shows as the screw comes out";
+    EXPECT_TRUE(screw->meshRenderer->IsPartShown(2));
+    EXPECT_EQ(screw->meshRenderer->mesh->parts.size(), 3) << "head, shank and threads";
 
     // A plate with nothing behind it is closed too, and its shanks stick out of its back.
     Do("level 8");
     for (const Ref<ItemObj>& plate : LevelManager::instance->levelObj->GetAllInChildren<ItemObj>()) {
         EXPECT_TRUE(plate->closedMesh) << plate->node->name;
-        for (const Ref<NailObj>& each : plate->nailObjList) EXPECT_TRUE(each->meshRenderer->IsPartShown(1));
+        for (const Ref<NailObj>& each : plate->nailObjList) {
+            EXPECT_TRUE(each->meshRenderer->IsPartShown(1));
+            EXPECT_FALSE(each->meshRenderer->IsPartShown(2)) << "the plate hides the threads of a seated screw";
+        }
     }
 }
 

@@ -20,8 +20,9 @@ constexpr float kGrid = 10000;
 constexpr float kRim = 0.1f, kInnerRound = 0.25f, kOuterRound = 0.45f;
 constexpr float kHoleRadius = 0.3f;
 constexpr int kHoleSides = 12;
-/// The screw part's shank, left undrawn while it is seated where blocks hide it.
-constexpr int kShankPart = 1;
+/// The screw part's shank, left undrawn while it is seated where blocks hide it, and its threads, which a seated
+/// screw never draws.
+constexpr int kShankPart = 1, kThreadsPart = 2;
 /// Ids of the plate rows: the level's number times this, plus the plate's.
 constexpr int kPlateRowsPerLevel = 1000;
 constexpr int kFirstText = 28000;
@@ -134,7 +135,7 @@ Json PlateNode(const Plate& plate, const std::string& mesh, const std::string& c
     for (const Screw& screw : plate.screws) {
         Json part = {{"use", ScrewPart(screw.kind)}};
         // A star's points leave the hole beside them open, and the shank shows there.
-        if (screw.sunk && screw.kind != Kind::Star) part["hidden"] = {kShankPart};
+        if (screw.sunk && screw.kind != Kind::Star) part["hidden"] = {kShankPart, kThreadsPart};
         holes[screw.hole] = {{"pos", Triple(Vec3(screw.local, 0.05f))}, {"children", {{"Screw", part}}}};
     }
     return {{"pos", Triple(plate.position)},
