@@ -1,8 +1,8 @@
 // Smooths the stair-steps of edges in a finished picture, over a triangle that covers the target, and lays the result
 // over its backing where the picture is clear. Where the brightness changes, it finds which way the edge runs from the
 // four diagonal neighbours and blends a few taps along that edge; the bilinear filter does the mixing between taps.
-// Flat areas are left as they are. Without EDGES it only lays the picture over the backing, for where nothing was
-// drawn.
+// Flat areas are left as they are. Without EDGES it only lays the picture over the backing, for where no mesh was
+// drawn and so no hard edge can be.
 VARYING vec2 uv;
 #include "cover"
 

@@ -91,7 +91,7 @@ void RenderTexture::SmoothFrom(const RenderTexture& source, const Backing& backi
             .Set("backingTint", Vec4(Vec3(tint) * tint.a, tint.a));
         glDrawArrays(GL_TRIANGLES, 0, 3);
     };
-    // Only where something was drawn can there be edges; elsewhere the backing alone shows.
+    // Only where meshes were drawn are there hard edges; elsewhere the picture is only laid over the backing.
     const glm::ivec2 size = Size();
     const Rect within = edges.Intersection({Vec2(0), Vec2(1)});
     glEnable(GL_SCISSOR_TEST);

@@ -48,7 +48,7 @@ public:
         Color tint = kBlack;
     };
     /// The source with the stair-steps of its edges smoothed away, laid over the backing. Outside `edges`, in uv,
-    /// the source is taken to be clear.
+    /// the source is taken to have no hard edges, and is only laid over the backing.
     void SmoothFrom(const RenderTexture& source, const Backing& backing, const Rect& edges);
     Bitmap Read() const;
 
