@@ -1,5 +1,6 @@
 #include "events_collect/SupplyChainTest.h"
 
+#include "engine/canvas/Canvas.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/sdk/Purchases.h"
@@ -92,6 +93,52 @@ TEST_F(Chain, OnlyTheFirstCardTakesAPackAndNothingElseMovesTheChain) {
     Wait(1);
     EXPECT_EQ(Record().curSupplyId, 2);
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
+}
+
+// A player who reads the reward page for four seconds and taps the card as the cards move on takes nothing more: the
+// cards deal every position once, and the front one then takes the next pack.
+TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
+    GiveSupply({{"curSupplyId", 2}});
+    StartAtHome();
+    OpenByTap();
+    Do("host ad finish");
+    TakeByTap();
+    ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
+    Wait(4);
+    CloseRewards();
+    Wait(0.9);
+    const std::string front = std::string(kPage) + "/Panel/AwardObj/" + Card(0)->name;
+    driver->Click(Canvas::ScreenRect(*FindShown(front + "/FreeBtn")).Center());
+    Wait(0.5);
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
+    EXPECT_EQ(Record().level, 1) << "refused while the cards move on";
+    Wait(4);
+    for (int k = 0; k < UnlimitSupplyController::kCards; ++k) ExpectShows(k, 3 + k);
+
+    TakeByTap();
+    SeeItThrough();
+    EXPECT_EQ(Record().level, 2);
+    EXPECT_EQ(Record().curSupplyId, 4);
+    for (int k = 0; k < UnlimitSupplyController::kCards; ++k) ExpectShows(k, 4 + k);
+}
+
+// The page's opening is tracked without properties, and the universal cards of a pack and of the box come by the path
+// of every reward grant.
+TEST_F(Chain, ThePageIsTrackedBareAndItsCardsComeAsPurchases) {
+    GiveSupply({{"curSupplyId", 6}, {"curScore", 45}});
+    StartAtHome();
+    OpenByTap();
+    const Json calls = driver->TakeCalls();
+    EXPECT_THAT(calls, testing::Contains(Json::array({"trackEvent1", "UnlimitPack"})));
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::ElementsAre("trackEvent2", "UnlimitPack", testing::_))));
+    TakeByTap();
+    SeeItThrough();
+    std::vector<Json> paths;
+    for (const auto& [name, properties] : Tracked()) {
+        if (name == "Ticket_get") paths.push_back(properties);
+    }
+    EXPECT_THAT(paths, testing::ElementsAre(Json({{"path", "Purchase"}}), Json({{"path", "Purchase"}})))
+        << "one card from the pack and two from the box, in one grant each";
 }
 
 TEST_F(Chain, ABoughtPackThatGivesTheChainsOwnRewardsAdvancesOnce) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/canvas/Label.h"
 #include "events_collect/supply/UnlimitSupplyController.h"
 #include "foundation/inventory/ItemController.h"
 #include "shop/OffersTest.h"
+#include "shop/purchase/ShopController.h"
+#include "ui/controls/AButton.h"
 
 /// The supply chain on a save past its unlock, reached from the home page by taps.
 class SupplyChainTest : public OffersTest {
@@ -36,6 +39,30 @@ protected:
     void TakeByTap() {
         const std::string first = std::string(kPage) + "/Panel/AwardObj/" + Card(0)->name;
         Tap(first + (Card(0)->Find("PayBtn")->IsActive() ? "/PayBtn" : "/FreeBtn"));
+    }
+    /// Expects card k to show the pack of that chain position: its kind of button, its price and its counts.
+    static void ExpectShows(int k, int position) {
+        SCOPED_TRACE(fmt::format("card {} at position {}", k, position));
+        const auto row = Supply().GetSupplyInfo(position);
+        const Ref<Node> card = Card(k);
+        const Ref<Node> pay = card->Find("PayBtn");
+        EXPECT_EQ(pay->IsActive(), row->UnlockType == UnlimitSupplyController::kShop);
+        if (pay->IsActive()) {
+            EXPECT_EQ(pay->Get<Label>("Price")->text, ShopController::instance().GetFromPrice(row->ShopId));
+            EXPECT_TRUE(pay->Get<AButton>()->interactable);
+        }
+        EXPECT_EQ(card->Find("FreeBtn/Desc/VideoIcon")->IsActive(),
+                  row->UnlockType == UnlimitSupplyController::kAdvert);
+        const std::vector<RewardInfo> rewards = UnlimitSupplyController::GetRewardInfoByCfg(*row);
+        const Ref<Node> layout = card->Find("RewardLayout");
+        for (int i = 0; i < layout->ChildCount(); ++i) {
+            const bool shown = i < static_cast<int>(rewards.size());
+            EXPECT_EQ(layout->Child(i)->IsActive(), shown) << "cell " << i;
+            if (shown) {
+                EXPECT_EQ(layout->Child(i)->Get<Label>("Count")->text,
+                          fmt::format("x{}", rewards[static_cast<size_t>(i)].count));
+            }
+        }
     }
     /// Closes the pack's reward page, and the box's when it opens, and waits until the cards have moved on.
     void SeeItThrough() {

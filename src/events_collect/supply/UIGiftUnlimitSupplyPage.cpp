@@ -56,15 +56,20 @@ void UIGiftUnlimitSupplyPage::InitEvent() {
         card->Get<AButton>("FreeBtn")->SetClickCallback(WhileAlive([this, card] { OnFree(card); }));
         card->Get<AButton>("PayBtn")->SetClickCallback(WhileAlive([this, card] { OnBuy(card); }));
     }
+    // Packs are played out one after another, whatever route their grants come by.
     Controller::instance().onPackTaken.Add(this, [this] {
-        if (node->IsActiveInHierarchy()) sequence = RunWhileActive(AfterGetAawrd());
+        if (!node->IsActiveInHierarchy()) return;
+        ++packsToPlay;
+        if (!sequence.IsRunning()) sequence = RunWhileActive(AfterGetAawrd());
     });
-    GameTrackEvent::TrackEvent("UnlimitPack", Json::object());
+    GameTrackEvent::TrackEvent("UnlimitPack");
 }
 
 void UIGiftUnlimitSupplyPage::InitView() {
     Controller& supply = Controller::instance();
+    StopSequence();
     // The chain may have moved on while the page was away, and the store's prices may have come in.
+    shownFirst = supply.CurSupplyId();
     for (const Ref<Node>& card : cardGroup->Children()) {
         card->SetLocalScale(Vec3(1));
         card->SetLocalPosition(Vec3(AwardPosAry[card->SiblingIndex()], 0));
@@ -76,7 +81,7 @@ void UIGiftUnlimitSupplyPage::InitView() {
 }
 
 void UIGiftUnlimitSupplyPage::Close(bool ani, PopupType type) {
-    sequence.Cancel();
+    StopSequence();
     UIBase::Close(ani, type);
     if (Data().Is<UIVo>() && Data().As<UIVo>().OnClosed) Data().As<UIVo>().OnClosed();
 }
@@ -118,6 +123,11 @@ void UIGiftUnlimitSupplyPage::Pulse(const Ref<Node>& button, bool on) {
     if (on) Tweens::Scale(button, 1.06f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
+void UIGiftUnlimitSupplyPage::StopSequence() {
+    sequence.Cancel();
+    packsToPlay = 0;
+}
+
 void UIGiftUnlimitSupplyPage::AllowClicks() {
     clicksAllowed = true;
     delayedFunction.Kill();
@@ -129,7 +139,8 @@ void UIGiftUnlimitSupplyPage::DelayedFunction() {
 }
 
 bool UIGiftUnlimitSupplyPage::MayTake(const Ref<Node>& card) {
-    if (!clicksAllowed) {
+    // The cards of the pack before are still on their way, whatever the clock says.
+    if (!clicksAllowed || sequence.IsRunning()) {
         LogManager::Log("限制点击");
         return false;
     }
@@ -155,16 +166,22 @@ void UIGiftUnlimitSupplyPage::OnBuy(const Ref<Node>& card) {
 }
 
 Task UIGiftUnlimitSupplyPage::AfterGetAawrd() {
-    clicksAllowed = false;
-    delayedFunction.Kill();
-    delayedFunction = Tweens::DelayedCall(this, kUnblockSeconds, [this] { DelayedFunction(); });
-    // The pack's own reward page comes first.
-    co_await NextFrame();
-    co_await Until([] { return !Pages().IsShowView(UIConfig::UIRewardPage); });
-    co_await FlyCandies();
-    ShowPoints(true);
-    co_await MoveCards();
-    co_await CheckBox();
+    while (packsToPlay > 0) {
+        --packsToPlay;
+        clicksAllowed = false;
+        delayedFunction.Kill();
+        // The pack's own reward page comes first; it may still be loading in the frame of the grant.
+        co_await NextFrame();
+        co_await Until(
+            [] { return !Pages().IsLoading(UIConfig::UIRewardPage) && !Pages().IsShowView(UIConfig::UIRewardPage); });
+        // Counted from the close of that page, so that it cannot fall while the cards still move.
+        delayedFunction = Tweens::DelayedCall(this, kUnblockSeconds, [this] { DelayedFunction(); });
+        co_await FlyCandies();
+        ShowPoints(true);
+        co_await MoveCards();
+        co_await CheckBox();
+    }
+    RefreshView();
 }
 
 Task UIGiftUnlimitSupplyPage::FlyCandies() {
@@ -200,6 +217,7 @@ Task UIGiftUnlimitSupplyPage::MoveCards() {
     const Vec2 last = AwardPosAry[Controller::kCards - 1];
     taken->SetLocalPosition(Vec3(last + Vec2(1000, 0), 0));
     taken->SetSiblingIndex(Controller::kCards - 1);
+    shownFirst = Controller::instance().ConvertId(shownFirst + 1);
     FillCard(taken, Controller::kCards - 1);
     LogManager::Log("更新最新的数据");
     Tweens::Scale(taken, 1, 0.15f).SetEase(Ease::InOutQuad);
@@ -211,10 +229,7 @@ Task UIGiftUnlimitSupplyPage::MoveCards() {
 
 Task UIGiftUnlimitSupplyPage::CheckBox() {
     Controller& supply = Controller::instance();
-    if (!supply.IsBoxDue()) {
-        RefreshView();
-        co_return;
-    }
+    if (!supply.IsBoxDue()) co_return;
     maskBlock->SetActive(true);
     co_await Seconds(0.1f);
     AudioManager::instance().PlayAudio("TurntableReward");
@@ -230,14 +245,15 @@ Task UIGiftUnlimitSupplyPage::CheckBox() {
     box->Find("BgLight")->SetActive(false);
     // Emptied and paid in one go, so that a quit in between can neither lose the box nor pay it twice.
     supply.OpenBox();
-    RewardHelper::OnRewardShowView(supply.BoxRewards(), nullptr, WhileAlive([this] { RefreshView(); }), kBoxChest);
+    const auto closed = std::make_shared<bool>(false);
+    RewardHelper::OnRewardShowView(supply.BoxRewards(), nullptr, [closed] { *closed = true; }, kBoxChest);
+    co_await Until([closed] { return *closed; });
 }
 
 void UIGiftUnlimitSupplyPage::FillCard(const Ref<Node>& card, int k) {
     card->Find("Bg/Bg1")->SetActive(k > 0);
     card->Find("Lock")->SetActive(k > 0);
-    const auto row = ConfigData::game_unlimitsupply->GetById(
-        Controller::instance().ConvertId(Controller::instance().CurSupplyId() + k), true);
+    const auto row = ConfigData::game_unlimitsupply->GetById(Controller::instance().ConvertId(shownFirst + k), true);
     if (!row) return;
     const std::vector<RewardInfo> rewards = Controller::GetRewardInfoByCfg(*row);
     const Ref<Node> layout = card->Find("RewardLayout");

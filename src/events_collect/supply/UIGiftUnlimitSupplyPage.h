@@ -31,11 +31,14 @@ private:
     /// Whether a tap on this card may take a pack now; says why not otherwise.
     bool MayTake(const Ref<Node>& card);
     void Pulse(const Ref<Node>& button, bool on);
-    /// Once the pack's reward page has gone: the candies, the cards moving on, and the box when it is due.
+    /// For each pack taken in turn, once its reward page has gone: the candies, the cards moving on, and the box when
+    /// it is due. No pack is taken meanwhile.
     Task AfterGetAawrd();
     Task FlyCandies();
     Task MoveCards();
     Task CheckBox();
+    /// Ends the playing out of packs, and forgets those still to play.
+    void StopSequence();
     void AllowClicks();
     /// Lets taps through again should the sequence after a pack never finish.
     void DelayedFunction();
@@ -46,5 +49,7 @@ private:
     Ref<CountdownLabel> time;
     bool clicksAllowed = true;
     Tween delayedFunction;  ///< the pending DelayedFunction
-    TaskHandle sequence;
+    TaskHandle sequence;    ///< plays out the packs taken, one at a time
+    int packsToPlay = 0;    ///< packs granted whose cards have yet to move on
+    int shownFirst = 1;     ///< the chain position that the first card shows
 };

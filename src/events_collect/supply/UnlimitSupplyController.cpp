@@ -95,7 +95,7 @@ void UnlimitSupplyController::TakeFreePack(int chest) {
     const auto row = GetCurSuppleInfo();
     if (!row) return;
     const std::vector<RewardInfo> rewards = GetRewardInfoByCfg(*row);
-    RewardHelper::OnRewardSaveData(rewards, kScene, kScene);
+    RewardHelper::OnRewardSaveData(rewards, kScene);
     PackTaken();
     RewardHelper::OnRewardShowView(rewards, nullptr, nullptr, chest);
 }
@@ -116,7 +116,7 @@ void UnlimitSupplyController::OnPackBought(const Game_ShopCfg& shop) {
     if (shop.IsNotUseReawrd == 1) {
         const std::vector<RewardInfo> rewards =
             Utils::GetRewardInfo(row->RewardType, row->RewardAmount).value_or(std::vector<RewardInfo>{});
-        RewardHelper::OnRewardSaveData(rewards, kScene, "Purchase");
+        RewardHelper::OnRewardSaveData(rewards, kScene);
         RewardHelper::OnRewardShowView(rewards, nullptr, nullptr, shop.BoxId);
     }
     PackTaken();
@@ -140,7 +140,7 @@ void UnlimitSupplyController::UpdateSupplyData() {
 void UnlimitSupplyController::OpenBox() {
     // Points above the target are lost.
     ResetSuppleScore();
-    RewardHelper::OnRewardSaveData(boxRewardInfoAry, kScene, kScene);
+    RewardHelper::OnRewardSaveData(boxRewardInfoAry, kScene);
 }
 
 void UnlimitSupplyController::ResetSuppleScore() {
