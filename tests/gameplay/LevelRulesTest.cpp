@@ -1,6 +1,9 @@
+#include "engine/animation/Particles.h"
 #include "engine/input/Input.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/events/PubSubManager.h"
+#include "foundation/saves/DataSaveManager.h"
+#include "foundation/saves/PrizeRecords.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "foundation/tables/ConfigData.h"
 #include "gameplay/level/loading/LevelStage.h"
@@ -387,6 +390,30 @@ TEST_F(LevelRules, APuzzleBlockFreedAtOnceIsCollectedRatherThanDropped) {
     for (const Ref<NailObj>& pin : std::vector(CubeObj::Dic.at(puzzle->Get()))) Place(pin);
     EXPECT_TRUE(LevelGlobal::IsCollectPuzzleCube);
     EXPECT_FALSE((*puzzle)->IsBreak()) << "it shrinks away instead of falling";
+}
+
+// The block's chance is drawn only on a level that could hold one, so that the one stream of chance runs the same
+// for a seed whatever levels come between. A chance above a hundred cannot be drawn without an error, which shows where
+// it was drawn.
+TEST_F(LevelRules, ThePuzzleBlocksChanceIsDrawnOnlyWhereABlockCouldGo) {
+    GiveRecord("PuzzleData", {{"PuzzleGroups", {{"1", {{"IsCollected", false}}}}}});
+    Start();
+    ConfigData::game_global->GetById(3)->d1.at(0) = 150;
+    int& unlock = ConfigData::game_global->GetById(6)->d1.at(ToInt(SystemUnlockType::Puzzle));
+    const auto draws = [this] {
+        return std::ranges::count_if(
+            TakeErrors(), [](const std::string& error) { return error.find("百分比") != std::string::npos; });
+    };
+    unlock = 40;
+    Do("level 2");
+    EXPECT_EQ(draws(), 0) << "before the puzzle opens";
+    unlock = 2;
+    Do("level 3");
+    EXPECT_EQ(draws(), 1) << "past its unlock, with blocks and pictures to finish";
+    EXPECT_FALSE(LevelGlobal::IsGeneratePuzzleCube);
+    for (auto& [key, group] : Saved<PuzzleData>().PuzzleGroups) group.IsCollected = true;
+    Do("level 4");
+    EXPECT_EQ(draws(), 0) << "with the whole collection done";
 }
 
 TEST_F(LevelRules, TheSwitchScrewsOfABrokenPlateToggleNoMore) {

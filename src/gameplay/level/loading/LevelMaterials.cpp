@@ -49,14 +49,17 @@ std::vector<std::string> LevelManager::BlockMaterials(const Game_LevelCfg& row) 
 void LevelManager::ChoosePuzzleCube(const std::vector<Ref<CubeObj>>& cubes) {
     LevelGlobal::IsGeneratePuzzleCube = false;
     LevelGlobal::IsCollectPuzzleCube = false;
+    if (!GameManager::IsSystemUnlock(SystemUnlockType::Puzzle) || levelCfg->realid > 1999 || cubes.empty() ||
+        PuzzleController::instance().IsALLPuzzleCollected()) {
+        return;
+    }
+    // The chance is drawn only on a level that could hold the block, the unlock level among them, which gets one
+    // whatever the draw.
     const std::vector<int>& puzzle = GlobalConfig::PuzzleConfig();
     const bool chance = !puzzle.empty() && Utils::CheckProbability(puzzle[0]);
     const bool firstTime =
         LevelController::instance().LevelId() == GameManager::GetSystemUnlockLevel(SystemUnlockType::Puzzle);
-    if (!GameManager::IsSystemUnlock(SystemUnlockType::Puzzle) || levelCfg->realid > 1999 || cubes.empty() ||
-        PuzzleController::instance().IsALLPuzzleCollected() || !(chance || firstTime)) {
-        return;
-    }
+    if (!chance && !firstTime) return;
     LogManager::Log("生成一个了拼图方块!");
     Tasks::Start(nullptr,
                  cubes[static_cast<size_t>(Random::Range(0, static_cast<int>(cubes.size())))]->GeneratePuzzle());
