@@ -126,28 +126,41 @@ MatchColorType LevelManager::MatchColorByWeighCfg(bool isBiggest) {
     int bestScore = isBiggest ? INT_MIN : INT_MAX;
     for (auto& [colour, onModel] : colorNailDid.NailObjDic) {
         if (onModel.empty() && spare.empty() && hidePlaceNailObjs.empty()) continue;
-        std::string trace = fmt::format("颜色 {}: 基础权重 {}\n", EnumName(colour), base);
+        const std::string name = EnumName(colour);
+        std::string trace;
         int score = 0;
         const bool shown =
             std::ranges::any_of(matchObjs, [&](const Ref<MatchObj>& box) { return box && box->ColorType() == colour; });
         if (!shown) {
             score = base;
+            trace += fmt::format("颜色 {}: 基础权重 {}\n", name, base);
             int count = 0;
             for (const Ref<NailObj>& nail : onModel) {
-                const bool isBlocked = nail->RaySphere(false);
-                score += isBlocked ? blocked : reachable;
-                count += isBlocked ? 0 : 1;
+                if (nail->RaySphere(false)) {
+                    score += blocked;
+                    trace += fmt::format("颜色 {}: 不可以点击的权重 {}，当前总权重 {}\n", name, blocked, score);
+                } else {
+                    score += reachable;
+                    ++count;
+                    trace += fmt::format("颜色 {}: 可以点击的权重 {}，当前总权重 {}\n", name, reachable, score);
+                }
             }
-            for (const std::vector<Ref<NailObj>>* waiting : {&std::as_const(hidePlaceNailObjs), &spare}) {
-                for (const Ref<NailObj>& nail : *waiting) {
+            const auto waiting = [&](const std::vector<Ref<NailObj>>& nails, const char* line) {
+                for (const Ref<NailObj>& nail : nails) {
                     if (nail->ColorType != colour) continue;
                     score += reachable;
                     ++count;
+                    trace += fmt::format(fmt::runtime(line), name, reachable, score);
                 }
+            };
+            waiting(hidePlaceNailObjs, "颜色 {}: 隐藏栏中的权重 {}，当前总权重 {}\n");
+            waiting(spare, "颜色 {}: 备选栏中的权重 {}，当前总权重 {}\n");
+            if (count >= kSlotsPerBox) {
+                score += bonus;
+                trace += fmt::format("颜色 {}: 大于3可消除权重 {}，当前总权重 {}\n", name, bonus, score);
             }
-            if (count >= kSlotsPerBox) score += bonus;
         }
-        trace += fmt::format("最终计算,颜色 {} 的权重为 {}\n", EnumName(colour), score);
+        trace += fmt::format("最终计算,颜色 {} 的权重为 {}\n", name, score);
         LogManager::Log(trace);
         if (isBiggest ? score > bestScore : score < bestScore) {
             bestScore = score;
