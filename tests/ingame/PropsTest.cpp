@@ -123,6 +123,12 @@ TEST_F(PropUse, WithoutACardThePageSendsToTheShopAndStays) {
     Tap("UIGamePropPage/Panel/Content/Ad/Btn");
     EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGamePropPage)) << "a skipped video changes nothing";
     EXPECT_FALSE(Level().matchObjUnlocks[3]);
+
+    Tap("UIGamePropPage/Panel/Content/AdCard/Btn");
+    Do("until UIShopFullPage");
+    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGamePropPage)) << "the offer waits under the shop";
+    EXPECT_FALSE(Level().matchObjUnlocks[3]);
+    EXPECT_EQ(Count(ItemId::UniversalCard), 0);
     Pages().CloseView(UIConfig::UIShopFullPage);
 }
 
