@@ -1,5 +1,6 @@
-// Pictures through the level's three moves that a player watches most: a screw's flight into a box, the box closing
-// and rising, and a plate falling off its last screw. Each series lands in build/gallery/motion/, one frame a picture.
+// Pictures through the level's moves that a player watches most: a screw's flight into a box, the box closing and
+// rising, a plate falling off its last screw, and the break prop smashing one. Each series lands in
+// build/gallery/motion/, one frame a picture.
 #include <fmt/format.h>
 
 #include "drive/LevelSight.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// Seconds between pictures, and how many: a flight takes 0.5 s, a closing box 0.95 s after it.
 constexpr double kStep = 0.1;
-constexpr int kFlightAndBox = 16, kFall = 12;
+constexpr int kFlightAndBox = 16, kFall = 12, kSmash = 12;
 
 class GalleryOfMotion : public GameTest {
 protected:
@@ -64,6 +65,17 @@ TEST_F(GalleryOfMotion, AScrewFliesItsBoxClosesAndAPlateFalls) {
     ASSERT_NE(held, level.itemObjs.end());
     const Ref<ItemObj> plate = *held;
     TapAndShoot(plate->nailObjList[0], "fall", kFall);
+    EXPECT_EQ(plate->State(), ItemObjState::Break);
+}
+
+TEST_F(GalleryOfMotion, TheBreakPropSmashesAPlate) {
+    Start();
+    Do("level 2");
+    driver->Wait(3.5);
+    LevelManager& level = *LevelManager::instance;
+    const Ref<ItemObj> plate = level.itemObjs.front();
+    level.UsePropBreakItem();
+    TapAndShoot(plate->nailObjList[0], "smash", kSmash);
     EXPECT_EQ(plate->State(), ItemObjState::Break);
 }
 

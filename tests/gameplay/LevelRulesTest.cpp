@@ -329,6 +329,11 @@ TEST_F(LevelRules, TheBreakPropTakesThePlateOfATappedScrewAndSendsItsScrewsOn) {
     Do(fmt::format("click {} {}", head.x, head.y));
     EXPECT_FALSE(level.isBreakItem);
     EXPECT_EQ(stripe->State(), ItemObjState::Break);
+    // The blow bursts where it fell, in pieces of the plate's own colours.
+    const Ref<Particles> shards = level.prop2Effect->Get<Particles>("Shards");
+    ASSERT_TRUE(shards);
+    EXPECT_GT(shards->Count(), 0u);
+    for (const auto& material : stripe->oMats) EXPECT_THAT(shards->colors, testing::Contains(material->color));
     driver->Wait(2);
     EXPECT_FALSE(stripe->node->IsActive()) << "it vanishes rather than falls";
     EXPECT_EQ(broken, 1);

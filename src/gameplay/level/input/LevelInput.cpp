@@ -1,3 +1,4 @@
+#include "engine/animation/Particles.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -29,6 +30,21 @@ constexpr float kEffectBackTowardsCamera = 10;
 constexpr int kPlateLockedText = 24001;
 
 bool OneTouch() { return Input::Touches().size() == 1; }
+
+/// The break prop's shards take the colours of the plate that it smashed: each of its surfaces, and a shade of its
+/// face, so that they read as pieces of it.
+void TintShards(const Ref<Node>& effect, const ItemObj& plate) {
+    constexpr float kShade = 0.82f;
+    const Ref<Particles> shards = effect->Get<Particles>("Shards");
+    if (!shards) return;
+    std::vector<Color> colours;
+    for (const std::shared_ptr<Material>& material : plate.oMats) {
+        if (!material) continue;
+        colours.push_back(material->color.WithAlpha(1));
+        if (material->name.find("bai") == std::string::npos) colours.push_back((material->color * kShade).WithAlpha(1));
+    }
+    if (!colours.empty()) shards->colors = std::move(colours);
+}
 
 }  // namespace
 
@@ -93,6 +109,7 @@ void LevelManager::PickStep() {
     if (prop2Effect && mainCamera) {
         const Vec3 towards = Normalized(hit->point - mainCamera->node->Position());
         prop2Effect->SetPosition(hit->point - kEffectBackTowardsCamera * towards);
+        TintShards(prop2Effect, *item);
         prop2Effect->SetActive(false);
         prop2Effect->SetActive(true);
     }
