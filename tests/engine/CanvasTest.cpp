@@ -1,6 +1,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Carousel.h"
 #include "engine/canvas/CountdownLabel.h"
+#include "engine/canvas/Font.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Lists.h"
 #include "engine/core/Time.h"
@@ -149,6 +150,20 @@ TEST_F(CanvasTest, TextWrapsOrShrinksAndSaysWhenItCannot) {
     }
     label->text = "a\U0001F9A9";
     EXPECT_EQ(label->MissingGlyphs(), "\U0001F9A9");
+}
+
+// A dilated face is wider by its dilation on each side; a soft outline has room round it to fade.
+TEST_F(CanvasTest, AGlyphGrowsByItsDilationAndASoftOutlineByItsFade) {
+    for (const char32_t letter : {U'O', U'螺'}) {
+        const Vec2 plain = Font::Rasterise(letter, 64).box.Size();
+        const Vec2 dilated = Font::Rasterise(letter, 64, {.dilate = 3}).box.Size();
+        EXPECT_NEAR(dilated.x - plain.x, 6, 1.5);
+        EXPECT_NEAR(dilated.y - plain.y, 6, 1.5);
+        const Vec2 hard = Font::Rasterise(letter, 64, {.outline = 4}).box.Size();
+        const Vec2 soft = Font::Rasterise(letter, 64, {.outline = 4, .softness = 6}).box.Size();
+        EXPECT_NEAR(soft.x - hard.x, 12, 1);
+        EXPECT_EQ(Font::Rasterise(letter, 64, {.softness = 6}).box.Size(), plain) << "the face itself stays sharp";
+    }
 }
 
 TEST_F(CanvasTest, AFieldEditsWholeCharacters) {

@@ -1,3 +1,4 @@
+#include "foundation/events/CallSubManager.h"
 #include "support/EngineTest.h"
 #include "ui/badges/RedPointItem.h"
 
@@ -45,10 +46,10 @@ TEST_F(Badges, EachIdOfAKeyIsALeafOfItsOwn) {
     controller.SetPoint(Key::Shop_Item, true, 7);
     controller.SetPoint(Key::Shop_Item, false, 5);
     controller.SetPoint(Key::Shop_Item, false, 9);
-    const RedPoint::Data* shop = controller.GetItem(Key::Shop, 123);  // a root's id is not compared
+    const auto shop = controller.GetItem(Key::Shop, 123);  // a root's id is not compared
     ASSERT_TRUE(shop);
     ASSERT_EQ(shop->GetCount(), 1);
-    EXPECT_EQ(shop->children.front().id, 7);
+    EXPECT_EQ(shop->children.front()->id, 7);
     EXPECT_FALSE(controller.GetItem(Key::Shop_Item, 5));
     EXPECT_EQ(controller.GetPath(Key::Build_DailyReward_Item),
               (std::vector<Key>{Key::Build, Key::Build_DailyReward, Key::Build_DailyReward_Item}));
@@ -67,6 +68,34 @@ TEST_F(Badges, SettingsInQuickSuccessionGiveOneUpdateASecondAfterTheLast) {
     EXPECT_EQ(updates, 1);
     Wait(2);
     EXPECT_EQ(updates, 1);
+}
+
+// The request hands out the node itself: it follows later settings, and stays valid once unset.
+TEST_F(Badges, TheRequestAnswersTheLiveNode) {
+    controller.SetPoint(Key::Turntable_Btn, true, 0);
+    const Payload answer = CallSubManager::instance().Call(RedPoint_Get, RedPoint::Event{Key::Build, true, 0});
+    ASSERT_TRUE(answer.Is<std::shared_ptr<const RedPoint::Data>>());
+    const auto build = answer.As<std::shared_ptr<const RedPoint::Data>>();
+    EXPECT_EQ(build, controller.GetItem(Key::Build));
+    controller.SetPoint(Key::Race_Btn, true, 0);
+    EXPECT_EQ(build->GetCount(), 2);
+
+    const auto turntable = CallSubManager::instance()
+                               .Call(RedPoint_Get, RedPoint::Event{Key::Turntable_Btn, true, 0})
+                               .As<std::shared_ptr<const RedPoint::Data>>();
+    controller.SetPoint(Key::Turntable_Btn, false, 0);
+    EXPECT_EQ(build->GetCount(), 1);
+    EXPECT_EQ(turntable->key, Key::Turntable_Btn);
+    EXPECT_TRUE(CallSubManager::instance().Call(RedPoint_Get, RedPoint::Event{Key::Turntable_Btn}).IsEmpty());
+}
+
+TEST_F(Badges, TheControllerHearsTheAddEvent) {
+    // A second subscription of the same kind is refused, which shows that the controller holds one.
+    Bus().Register(RedPoint_Add, &controller, [] {});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(std::string("相同订阅=====") + RedPoint_Add));
+    Bus().Publish(RedPoint_Add);
+    Frames();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Badges, AnUnboundOrSilentBadgeNeverShows) {

@@ -50,6 +50,7 @@ TEST_F(PopupPageTest, ATipShowsItsTextAndItsButtonClosesThePopup) {
     Wait(0.05);
     ASSERT_EQ(Item(), "PopupTips(Clone)");
     EXPECT_EQ(Title(), "NOTICE");
+    EXPECT_TRUE(Popup()->node->FindByName("TitleLabel")->IsActiveInHierarchy()) << "in its frame";
     const Ref<Node> tip = Popup()->node->Find("Container")->Child(0);
     EXPECT_EQ(tip->Get<Label>("DesLabel")->text, "Mind the gap");
     EXPECT_THAT(heard, ElementsAre("popups"));
@@ -73,6 +74,20 @@ TEST_F(PopupPageTest, ATipShowsItsTextAndItsButtonClosesThePopup) {
     EXPECT_FALSE(Pages().IsShowView(kPopup));
     EXPECT_FALSE(EventSystem::IsBlocked());
     EXPECT_THAT(heard, ElementsAre("popups", "ButtonClick", EventId_TopBarReturn));
+}
+
+// The frame is decided once, by the first open.
+TEST_F(PopupPageTest, AFirstOpenWithoutAFrameHidesItAndTheTitleForGood) {
+    PopupData bare = Content("PopupTips", "Notice", "Bare");
+    bare.needBg = false;
+    Pages().PushView(kPopup, bare);
+    Wait(0.5);
+    ASSERT_EQ(Item(), "PopupTips(Clone)");
+    EXPECT_FALSE(Popup()->node->Find("Image")->IsActive());
+    EXPECT_FALSE(Popup()->node->FindByName("TitleLabel")->IsActive());
+    Pages().PushView(kPopup, Content("PopupTips", "Notice", "Framed"));
+    Wait(0.5);
+    EXPECT_FALSE(Popup()->node->Find("Image")->IsActive());
 }
 
 TEST_F(PopupPageTest, AnotherOpenFadesTheContentOutBeforeTheNewOneComes) {

@@ -78,6 +78,32 @@ TEST_F(Rewards, ADirectChestThatReplacesAQueuedOneLetsTheQueueGoOnAfterIt) {
     EXPECT_THAT(ends, testing::ElementsAre(4002));
 }
 
+// A display that another replaces keeps its close callback until the page closes, and then follows the one shown;
+// when that one's callback shows a further chest, the rest wait for that chest too.
+TEST_F(Rewards, AReplacedDisplaysCloseCallbackWaitsUntilThePageCloses) {
+    std::vector<std::string> closed;
+    RewardHelper::OnRewardShowView({{6, 1}}, nullptr, [&] { closed.emplace_back("first"); }, 1);
+    UntilShown(UIConfig::UIRewardPage);
+    RewardHelper::OnRewardShowView(
+        {{6, 2}}, nullptr,
+        [&] {
+            closed.emplace_back("second");
+            RewardHelper::OnRewardShowView({{6, 3}}, nullptr, [&] { closed.emplace_back("third"); }, 1);
+        },
+        1);
+    Frames(2);
+    EXPECT_EQ(Counts(), std::vector<std::string>{"x2"});
+    EXPECT_THAT(closed, testing::IsEmpty()) << "nothing goes on while a chest is up";
+
+    Collect();
+    EXPECT_THAT(closed, testing::ElementsAre("second"));
+    Frames(2);
+    EXPECT_EQ(Counts(), std::vector<std::string>{"x3"});
+    Collect();
+    EXPECT_THAT(closed, testing::ElementsAre("second", "third", "first"));
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(Rewards, EverythingIsGrantedThoughOnlyTheSlotsThatExistShowIt) {
     RewardHelper::Rewards many;
     for (int i = 1; i <= 10; ++i) many.push_back({6, i});

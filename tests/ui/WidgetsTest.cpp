@@ -8,6 +8,7 @@
 #include "ui/widgets/CoinAniItem.h"
 #include "ui/widgets/Drifting.h"
 #include "ui/widgets/Flipping.h"
+#include "ui/widgets/GraphicWidgets.h"
 #include "ui/widgets/ShakeTips.h"
 
 namespace {
@@ -176,6 +177,31 @@ TEST_F(Widgets, ACoinBurstSpreadsItsCoinsBeforeTheyFly) {
         EXPECT_FALSE(coin->IsActive());
         EXPECT_EQ(coin->LocalPosition(), Vec3(0));
     }
+}
+
+// Each of the three amounts has its own part of the outline; switched off, all of them and the colour are nothing.
+TEST_F(Widgets, AnOutlineSetterGivesEachAmountItsOwnPart) {
+    const Ref<Node> text = Place(
+        "{size: [300, 60], Label: {text: Hello}, OutlineSetter: {outlineColorHex: '#27335C', outlineThickness: 0.5, "
+        "outlineDilate: 0.25, outlineSoftness: 0.1}}");
+    const Ref<Label> label = text->Get<Label>();
+    EXPECT_EQ(label->outlineColor, *Color::Parse("#27335C"));
+    EXPECT_FLOAT_EQ(label->outline, 0.1f);
+    EXPECT_FLOAT_EQ(label->faceDilate, 0.05f);
+    EXPECT_FLOAT_EQ(label->outlineSoftness, 0.02f);
+
+    std::vector<std::string> warnings;
+    Log::Listen(self.WhileAlive([&](Log::Severity severity, const std::string& line) {
+        if (severity == Log::Severity::Warning) warnings.push_back(line);
+    }));
+    const Ref<OutlineSetter> setter = text->Get<OutlineSetter>();
+    setter->SetOutlineProperties(true, "not a colour", 1, 1, 1);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Invalid color hex string: not a colour")));
+    EXPECT_FLOAT_EQ(label->outline, 0.1f) << "a bad colour changes nothing";
+
+    setter->SetOutlineProperties(false, "#FFFFFF", 1, 1, 1);
+    EXPECT_EQ(label->outlineColor, kClear);
+    EXPECT_EQ(label->outline + label->faceDilate + label->outlineSoftness, 0);
 }
 
 }  // namespace

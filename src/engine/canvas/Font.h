@@ -17,7 +17,15 @@ struct Glyph {
     Rect box;  ///< pixels from the pen, on the baseline
 };
 
-/// With an outline it is the shape grown by that many pixels, to be drawn beneath the plain one.
-const Glyph& Rasterise(char32_t character, int pixelSize, float outlinePixels);
+/// How a glyph is drawn beyond its plain shape, in pixels.
+struct Strokes {
+    float outline = 0;   ///< the shape grown by this much, to be drawn beneath the plain one
+    float dilate = 0;    ///< the face itself grown by this much on every side, before any outline
+    float softness = 0;  ///< how far the outline's edge fades out; the plain face stays sharp
+
+    auto operator<=>(const Strokes&) const = default;
+};
+
+const Glyph& Rasterise(char32_t character, int pixelSize, Strokes strokes = {});
 
 }  // namespace Font

@@ -66,7 +66,8 @@ void Label::Build(const View& view, std::vector<Quad>& quads) {
                     const float pixels =
                         std::clamp(std::round(size * view.pixelsPerUnit * kOversampling), 6.0f, 256.0f);
                     const Font::Glyph& glyph =
-                        Font::Rasterise(letter.character, static_cast<int>(pixels), outlineWidth * pixels);
+                        Font::Rasterise(letter.character, static_cast<int>(pixels),
+                                        {outlineWidth * pixels, faceDilate * pixels, outlineSoftness * pixels});
                     const Rect box{pen + glyph.box.min * size / pixels, pen + glyph.box.max * size / pixels};
                     quads.push_back(Quad::Of(box, glyph.slot.region, faded));
                 }

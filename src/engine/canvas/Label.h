@@ -20,13 +20,15 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float outline = 0;  ///< width, in font sizes
     Color outlineColor = kBlack;
-    float drop = 0;  ///< how far the outline also reaches down, in font sizes
+    float drop = 0;             ///< how far the outline also reaches down, in font sizes
+    float faceDilate = 0;       ///< how far the letters themselves grow on every side, in font sizes
+    float outlineSoftness = 0;  ///< how far the outline's edge fades out, in font sizes
     bool richText = true;
     /// Sizes the node to the text instead of the text to the node.
     bool fitWidth = false, fitHeight = false;
 
     FIELDS_AFTER(Graphic, text, fontSize, minSize, lineHeight, align, verticalAlign, outline, outlineColor, drop,
-                 richText, fitWidth, fitHeight)
+                 faceDilate, outlineSoftness, richText, fitWidth, fitHeight)
 
     virtual void SetText(const std::string& value) { text = value; }
 

@@ -16,7 +16,6 @@ namespace {
 
 /// Pictures up to this one stand in the rows that show without scrolling.
 constexpr int kPicturesInFirstSight = 4;
-constexpr float kCentred = 0.5f;
 
 }  // namespace
 
@@ -57,18 +56,12 @@ void CollectItem::UpdateContent(const CollectItemData& row) {
     }
 }
 
-void CollectScroller::UpdateData(const std::vector<CollectItemData>& newRows) {
-    rows = newRows;
-    RefreshData(std::vector<Payload>(rows.begin(), rows.end()));
-}
-
 void CollectScroller::ShowPicture(int id) {
     if (id <= kPicturesInFirstSight) return SetPosition(0);
     const auto holds = [id](const CollectItemData& row) { return std::ranges::count(row.Ids, id) > 0; };
     const auto row = std::ranges::find_if(rows, holds);
     if (row == rows.end()) return SetPosition(0);
-    context.SelectedIndex = row->Index;
-    JumpTo(context.SelectedIndex, kCentred);
+    JumpTo(row->Index, Alignment::Middle);
 }
 
 Vec3 CellPosition(const Ref<Node>& root, int levelId) {

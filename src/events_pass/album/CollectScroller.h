@@ -4,7 +4,8 @@
 #include "engine/canvas/Label.h"
 #include "events_pass/album/CollectTypes.h"
 #include "foundation/tables/GeneralRows.h"
-#include "ui/controls/AVirtualScrollView.h"
+#include "ui/controls/CellScroller.h"
+#include "ui/pages/ASceneComponent.h"
 
 /// One picture of the album: the level's picture and name, in full colour with its stars once won, a dark
 /// silhouette before. `Id` is -1 for a slot without a level.
@@ -30,9 +31,8 @@ private:
 };
 
 /// A row of two album pictures.
-class CollectItem : public AItemRenderer<CollectItemData> {
+class CollectItem : public ASceneComponent {
 public:
-    void DataChange() override { UpdateContent(Data()); }
     void UpdateContent(const CollectItemData& row);
 
 private:
@@ -40,19 +40,11 @@ private:
 };
 
 /// The album's list, two pictures a row.
-class CollectScroller : public AVirtualScrollView {
+class CollectScroller : public CellScroller<CollectItemData, CollectContext, CollectItem> {
 public:
-    void UpdateData(const std::vector<CollectItemData>& rows);
-    /// 0 is the top.
-    void SetPosition(float position) { SetVerticalNormalizedPosition(1 - position); }
-    /// Centres the row that holds the picture. The first two rows show without scrolling, so they stay at the top.
+    /// Selects and centres the row that holds the picture. The first two rows show without scrolling, so they stay
+    /// at the top.
     void ShowPicture(int id);
-
-    const CollectContext& Context() const { return context; }
-
-private:
-    std::vector<CollectItemData> rows;
-    CollectContext context;
 };
 
 /// Where the cell of a level's picture stands among the cells below `root`, or the origin, with a warning, when none

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Object.h"
 
@@ -17,7 +18,8 @@ struct CollectItemData {
     std::array<int, kPictures> Ids{};
 };
 
-/// What the album's rows share: the row that a reveal brought into sight, -1 before any.
+/// What the album's rows share: the row that a reveal brought into sight, -1 before any, and what a tap on a row does.
 struct CollectContext {
     int SelectedIndex = -1;
+    std::function<void(int index)> OnCellClicked;
 };

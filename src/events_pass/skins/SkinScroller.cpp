@@ -52,10 +52,6 @@ void SkinItem::UpdateContent(const SkinItemData& row) {
     }
 }
 
-void SkinScroller::UpdateData(const std::vector<SkinItemData>& rows) {
-    RefreshData(std::vector<Payload>(rows.begin(), rows.end()));
-}
-
 std::vector<SkinItemData> SkinRows() {
     std::vector<int> ids;
     for (const auto& row : ConfigData::game_skin->GetAll()) ids.push_back(row->id);

@@ -4,7 +4,8 @@
 #include "events_pass/skins/SkinTypes.h"
 #include "foundation/tables/SocialRows.h"
 #include "ui/controls/AButton.h"
-#include "ui/controls/AVirtualScrollView.h"
+#include "ui/controls/CellScroller.h"
+#include "ui/pages/ASceneComponent.h"
 
 /// One avatar of the avatar page: its picture, in colour once unlocked and as a dark silhouette before, and a mark
 /// on the worn one. A tap wears it, or tells a locked one's way to unlock.
@@ -32,9 +33,8 @@ private:
 };
 
 /// A row of three avatars; the slots past the last avatar hide.
-class SkinItem : public AItemRenderer<SkinItemData> {
+class SkinItem : public ASceneComponent {
 public:
-    void DataChange() override { UpdateContent(Data()); }
     void UpdateContent(const SkinItemData& row);
 
 private:
@@ -42,12 +42,7 @@ private:
 };
 
 /// The avatar page's list, three avatars a row, with views only for the rows in sight.
-class SkinScroller : public AVirtualScrollView {
-public:
-    void UpdateData(const std::vector<SkinItemData>& rows);
-    /// 0 is the top.
-    void SetPosition(float position) { SetVerticalNormalizedPosition(1 - position); }
-};
+class SkinScroller : public CellScroller<SkinItemData, SkinContext, SkinItem> {};
 
 /// Every avatar in id order, the unlocked ones first, three to a row.
 std::vector<SkinItemData> SkinRows();

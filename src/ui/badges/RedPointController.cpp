@@ -27,12 +27,14 @@ const std::vector<std::pair<Key, std::vector<Key>>> Tree{
 void RedPointController::init() {
     LogManager::Log("[RedPointController][init]");
     Bus().Register(RedPoint_Set, this, [this](const Payload& event) { onRedPoint_Set(event.As<Event>()); });
+    // Nothing is added this way yet; the subscription keeps the event's place.
+    Bus().Register(RedPoint_Add, this, [] {});
     CallSubManager::instance().Register(RedPoint_Get, [this](const Payload& event) { return onRedPoint_Get(event); });
 }
 
 Payload RedPointController::onRedPoint_Get(const Payload& event) {
-    const Data* item = GetItem(event.As<Event>().key, event.As<Event>().id);
-    return item ? Payload(*item) : Payload();
+    std::shared_ptr<const Data> item = GetItem(event.As<Event>().key, event.As<Event>().id);
+    return item ? Payload(std::move(item)) : Payload();
 }
 
 void RedPointController::onRedPoint_Set(const Event& event) {
@@ -58,32 +60,32 @@ std::vector<Key> RedPointController::GetPath(Key key) {
     return path;
 }
 
-std::list<Data>* RedPointController::SiblingsOf(Key key, bool makeAncestors) {
+std::list<std::shared_ptr<Data>>* RedPointController::SiblingsOf(Key key, bool makeAncestors) {
     const Key parent = GetParent(key);
     if (parent == Not) return &pointList;
-    std::list<Data>* above = SiblingsOf(parent, makeAncestors);
+    std::list<std::shared_ptr<Data>>* above = SiblingsOf(parent, makeAncestors);
     if (!above) return nullptr;
-    if (const auto found = std::ranges::find(*above, parent, &Data::key); found != above->end())
-        return &found->children;
-    return makeAncestors ? &above->emplace_back(Data{parent}).children : nullptr;
+    const auto found = std::ranges::find_if(*above, [parent](const auto& node) { return node->key == parent; });
+    if (found != above->end()) return &(*found)->children;
+    return makeAncestors ? &above->emplace_back(std::make_shared<Data>(Data{parent}))->children : nullptr;
 }
 
-const Data* RedPointController::GetItem(Key key, int id) {
-    const std::list<Data>* siblings = SiblingsOf(key, false);
+std::shared_ptr<const Data> RedPointController::GetItem(Key key, int id) {
+    const std::list<std::shared_ptr<Data>>* siblings = SiblingsOf(key, false);
     if (!siblings) return nullptr;
-    for (const Data& node : *siblings) {
-        if (node.key == key && (node.id == id || siblings == &pointList)) return &node;
+    for (const std::shared_ptr<Data>& node : *siblings) {
+        if (node->key == key && (node->id == id || siblings == &pointList)) return node;
     }
     return nullptr;
 }
 
 void RedPointController::SetPoint(Key key, bool has, int id) {
     // A root shows through its children, and is never set by itself.
-    const Data* existing = GetItem(key, id);
-    if (GetParent(key) != Not && has && !existing) SiblingsOf(key, true)->push_back({key, id});
-    if (GetParent(key) != Not && !has && existing) {
-        SiblingsOf(key, false)->remove_if([existing](const Data& node) { return &node == existing; });
-    }
+    const std::shared_ptr<const Data> existing = GetItem(key, id);
+    if (GetParent(key) != Not && has && !existing)
+        SiblingsOf(key, true)->push_back(std::make_shared<Data>(Data{key, id}));
+    if (GetParent(key) != Not && !has && existing)
+        SiblingsOf(key, false)->remove_if([&existing](const auto& node) { return node == existing; });
     UpdatBadge();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 
 #include "engine/core/Names.h"
 #include "engine/tween/Tween.h"
@@ -40,11 +41,12 @@ struct Event {
     int id = 0;  ///< which of several, such as a shop row
 };
 
-/// A badge that is on, or an ancestor of one that is or was.
+/// A badge that is on, or an ancestor of one that is or was. Nodes are shared, so that one handed out stays valid,
+/// and current, after it is unset.
 struct Data {
     Key key = Key::Not;
     int id = 0;
-    std::list<Data> children;
+    std::list<std::shared_ptr<Data>> children;
 
     int GetCount() const { return static_cast<int>(children.size()); }
 };
@@ -59,8 +61,8 @@ public:
     void init();
 
     void SetPoint(Key key, bool has, int id = 0);
-    /// Null while the badge is off. A root's id is not compared.
-    const RedPoint::Data* GetItem(Key key, int id = 0);
+    /// The live node; null while the badge is off. A root's id is not compared.
+    std::shared_ptr<const RedPoint::Data> GetItem(Key key, int id = 0);
     /// Root first.
     static std::vector<Key> GetPath(Key key);
     static Key GetParent(Key key);
@@ -69,12 +71,12 @@ public:
 
 private:
     void onRedPoint_Set(const RedPoint::Event& event);
-    /// The badge of an Event, as a copy; nothing while it is off.
+    /// The live node of an Event's badge, as a shared_ptr<const Data>; nothing while it is off.
     Payload onRedPoint_Get(const Payload& event);
     /// The list that holds or would hold a key's badges. Null when an ancestor is missing and not to be made.
-    std::list<RedPoint::Data>* SiblingsOf(Key key, bool makeAncestors);
+    std::list<std::shared_ptr<RedPoint::Data>>* SiblingsOf(Key key, bool makeAncestors);
 
-    std::list<RedPoint::Data> pointList;
+    std::list<std::shared_ptr<RedPoint::Data>> pointList;
     Tween sTimer;
 };
 

@@ -21,7 +21,7 @@ void RedPointItem::SetPoint(const RedPoint::Event& msg) {
 }
 
 void RedPointItem::onBadge_Update() {
-    const RedPoint::Data* item = RedPointController::instance().GetItem(myKey, myID);
+    const auto item = RedPointController::instance().GetItem(myKey, myID);
     node->SetActive(item && (!hasTree || item->GetCount() > 0));
 }
 

@@ -35,9 +35,11 @@ void UIPopupPage::InitEvent() {
     GetUIComponent<Button>("bg")->onClick.Add(this, [this] {
         if (canCloseByBg) Close(true, PopupType::None);
     });
-    if (Data().Is<PopupData>() && !Data().As<PopupData>().needBg) {
-        GetUIComponent("Image")->SetActive(false);
-        titleLabel->node->SetActive(false);
+    bgObj = GetUIComponent("Image");
+    if (Data().Is<PopupData>()) {
+        const bool needBg = Data().As<PopupData>().needBg;
+        bgObj->SetActive(needBg);
+        if (!needBg) titleLabel->node->SetActive(false);
     }
     Bus().Register(EventId_ChangePopupTitle, this, [this](const Payload& title) { OnChangeTitle(title); });
 }

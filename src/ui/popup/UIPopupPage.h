@@ -60,6 +60,8 @@ private:
 
     Ref<Label> titleLabel;
     Ref<Node> containerObj;
+    /// The frame, which holds the title; hidden for good when the first open asks for no frame.
+    Ref<Node> bgObj;
     Ref<CanvasGroup> canvasGroup;
     Ref<PopupItem> curItem;
     TaskHandle showing;

@@ -27,7 +27,7 @@ void UIRewardPage::InitEvent() {
 void UIRewardPage::InitView() {
     if (!Data().Is<UIRewardPageVo>()) return Close();
     const UIRewardPageVo vo = Data().As<UIRewardPageVo>();
-    const Action replaced = std::exchange(closeCB, vo.closeCB);
+    if (Action replaced = std::exchange(closeCB, vo.closeCB)) replacedCBs.push_back(std::move(replaced));
 
     FillSlots(vo.infos);
     btn->node->SetActive(false);
@@ -39,7 +39,6 @@ void UIRewardPage::InitView() {
     chestSequence = RunWhileActive(PlayChest());
     OnDepthChanged();
     Utils::PlayAudio(AudioConfig::Reward);
-    if (replaced) replaced();
 }
 
 void UIRewardPage::FillSlots(const std::vector<RewardInfo>& infos) {
@@ -103,5 +102,15 @@ void UIRewardPage::InitViewImmediate() {
 
 void UIRewardPage::Close() {
     UIBase::Close();
-    if (const Action callback = std::exchange(closeCB, nullptr)) callback();
+    std::vector<Action> due;
+    if (closeCB) due.push_back(std::exchange(closeCB, nullptr));
+    std::ranges::move(std::exchange(replacedCBs, {}), std::back_inserter(due));
+    for (auto next = due.begin(); next != due.end(); ++next) {
+        // A callback that showed another chest holds the rest back until that one closes too.
+        if (node->Parent()) {
+            replacedCBs.insert(replacedCBs.begin(), std::make_move_iterator(next), std::make_move_iterator(due.end()));
+            return;
+        }
+        Guarded(*next);
+    }
 }

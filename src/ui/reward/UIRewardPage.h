@@ -31,7 +31,9 @@ private:
     Ref<Animator> boxAnim;
     Ref<AButton> btn;
     Ref<Node> lastFx;
+    /// Of the display shown; those that it replaced wait too, and follow it when the page closes.
     Action closeCB;
+    std::vector<Action> replacedCBs;
     TaskHandle chestSequence;
     double enterTimer = 0;  ///< real time of the open
     int clickNum = 0;

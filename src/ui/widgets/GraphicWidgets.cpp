@@ -29,6 +29,8 @@ void OutlineSetter::SetOutlineProperties(bool use, const std::string& colorHex, 
     const std::optional<Color> color = Color::Parse(colorHex);
     if (!color) return LogManager::LogWarning("Invalid color hex string: " + colorHex);
     const Ref<Label> textLabel = node->Get<Label>();
-    textLabel->outlineColor = *color;
-    textLabel->outline = use ? (thickness + dilate + softness / 2) * kFontSizesAtFull : 0;
+    textLabel->outlineColor = use ? *color : kClear;
+    textLabel->outline = use ? thickness * kFontSizesAtFull : 0;
+    textLabel->faceDilate = use ? dilate * kFontSizesAtFull : 0;
+    textLabel->outlineSoftness = use ? softness * kFontSizesAtFull : 0;
 }

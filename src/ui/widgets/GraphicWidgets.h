@@ -23,7 +23,8 @@ public:
     void Modify(std::vector<Quad>& quads, QuadBatch::Style& style) override;
 };
 
-/// Sets the outline of the Label on its node. The three amounts run from 0 to 1, and together make its width.
+/// Sets the outline of the Label on its node: its colour, its width, how far the letters grow and how softly the
+/// outline fades. The three amounts run from 0 to 1, where 1 is a fifth of the font size.
 class OutlineSetter : public Component {
 public:
     bool useOutline = true;
