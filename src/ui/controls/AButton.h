@@ -58,7 +58,8 @@ protected:
 
 private:
     Task TriggerContinuously();
-    /// After a release: the hold goes on while the finger stays down on the button.
+    /// After a release: the hold goes on while a finger stays down on the button, and ends on the second frame in a
+    /// row with no finger down.
     Task ContinueCheckTouch();
     bool TouchKeepsHolding(int& missedFrames) const;
     Task Breathe();
