@@ -280,3 +280,52 @@ TEST_F(DecorationPage, TheDebugTapFinishesAHouseAtOnceAndMarksItsRewardWithoutGr
 }
 
 }  // namespace
+
+namespace {
+
+// After a built step only build taps wait: the back button and the back key still leave at once.
+TEST_F(DecorationPage, TheWayOutStaysOpenWhileABuiltStepIsCelebrated) {
+    for (const char* leave : {"tap UIBuildHomePage/BackBtn", "back"}) {
+        SCOPED_TRACE(leave);
+        Session([&] {
+            Open(200);
+            GlobalConfig::BuildHomePrescent = 100;
+            const int built = Saved<BuildHomeData>()._buildHomeDataProesses[0].BuildId;
+            Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+            ASSERT_EQ(Saved<BuildHomeData>()._buildHomeDataProesses[0].BuildId, built + 1) << "one tap builds a step";
+            Do(leave);
+            driver->Wait(0.4);
+            EXPECT_FALSE(Pages().IsShowView(kPage));
+        });
+    }
+}
+
+// The panel of a finished house holds the way out back until it is tapped away; then the page may be left before
+// the reward comes, and the reward still comes.
+TEST_F(DecorationPage, OnlyThePanelOfAFinishedHouseHoldsTheWayOutBack) {
+    Open(1000, Json::array({{{"Group", 1}, {"BuildId", LastStep(1) - 1}}}));
+    GlobalConfig::BuildHomePrescent = 100;
+    const Checked<Game_BuildCfg> reward = houses.GetRewardCfgByGroup(1);
+    const ItemId item = static_cast<ItemId>(reward->rewardsID[0]);
+    const int before = ItemController::instance().GetItemCount(item);
+    Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+    ASSERT_TRUE(Seen("BuildHomeRewardPage"));
+    Do("back");
+    driver->Wait(0.5);
+    EXPECT_TRUE(Seen("BuildHomeRewardPage"));
+    EXPECT_TRUE(Pages().IsShowView(kPage)) << "the panel covers the page";
+    driver->Wait(0.6);
+    Do("back");  // past its first second the back key taps the panel away
+    ASSERT_FALSE(Seen("BuildHomeRewardPage"));
+    Do(std::string("tap ") + kPage + "/BackBtn");
+    driver->Wait(0.5);
+    EXPECT_FALSE(Pages().IsShowView(kPage));
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    EXPECT_EQ(ItemController::instance().GetItemCount(item), before + reward->rewardsNumber[0]);
+    driver->Wait(1);
+    EXPECT_EQ(Shown(), 2) << "home shows the house that comes next";
+    EXPECT_FALSE(Pages().IsShowView(kPage));
+}
+
+}  // namespace
