@@ -328,4 +328,37 @@ TEST_F(DecorationPage, OnlyThePanelOfAFinishedHouseHoldsTheWayOutBack) {
     EXPECT_FALSE(Pages().IsShowView(kPage));
 }
 
+// An update may shorten a house. One saved beyond its new last step goes on finished, with its payments on record,
+// pays its reward, and the next house is built.
+TEST_F(DecorationPage, AHouseSavedAtAStepThatIsGoneGoesOnAtItsLastStep) {
+    const int last = LastStep(1), saved = last + 2;
+    Json paid = Json::object();
+    for (int step = 1; step <= saved; ++step) paid[std::to_string(step)] = "20";
+    GiveRecord("PlayerSaveData", {{"level", 40}, {"itemDic", {{"6", 100}}}});
+    GiveRecord("BuildHomeData",
+               {{"_buildHomeDataProesses",
+                 Json::array({{{"Group", 1}, {"BuildId", saved}, {"CostMoney", 5}, {"BuildIdCostMoneyDic", paid}}})}});
+    Start();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(fmt::format("house 1 is saved at step {}", saved))));
+    houses.ShowHome();
+    ASSERT_TRUE(driver->WaitUntil([&] { return houses.LoadFinish(); }, 5)) << "the houses load";
+    const BuildHomeDataProess& cottage = Saved<BuildHomeData>()._buildHomeDataProesses[0];
+    EXPECT_EQ(cottage.BuildId, last);
+    EXPECT_EQ(cottage.isComplete, 1);
+    EXPECT_EQ(cottage.BuildIdCostMoneyDic.size(), static_cast<size_t>(saved)) << "every payment stays on record";
+
+    Pages().PushView(UIConfig::UIBuildHomePage);
+    Do(fmt::format("until {}", kPage));
+    driver->Wait(1.2);
+    Tap(std::string(kPage) + "/BuildHomeRewardPage/RMaskBtn");
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    EXPECT_EQ(cottage.isGetReward, 1);
+    EXPECT_EQ(Shown(), 2);
+    Hold("BuildBtn/BuildBtn01", 0.3);
+    EXPECT_GT(Saved<BuildHomeData>()._buildHomeDataProesses[1].CostMoney, 0) << "the next house is built";
+    EXPECT_LT(Nuts(), 100);
+}
+
 }  // namespace
