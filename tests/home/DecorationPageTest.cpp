@@ -300,6 +300,24 @@ TEST_F(DecorationPage, TheWayOutStaysOpenWhileABuiltStepIsCelebrated) {
     }
 }
 
+// The last nut builds a step, and the player leaves at once and comes straight back: the page that would have left
+// by itself a moment later belongs to the visit that has ended, and the new one stays.
+TEST_F(DecorationPage, ComingBackRightAfterLeavingWithTheLastNutKeepsThePageOpen) {
+    const int cost = Rows(1)[1]["enableCost"];
+    Open(1, Json::array(
+                {{{"Group", 1}, {"CostMoney", cost - 1}, {"BuildIdCostMoneyDic", {{"1", std::to_string(cost - 1)}}}}}));
+    Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+    ASSERT_EQ(Nuts(), 0);
+    Do(std::string("tap ") + kPage + "/BackBtn");
+    driver->Wait(0.4);
+    ASSERT_FALSE(Pages().IsShowView(kPage));
+    Pages().PushView(UIConfig::UIBuildHomePage);
+    Do(fmt::format("until {}", kPage));
+    driver->Wait(2);
+    EXPECT_TRUE(Pages().IsShowView(kPage));
+    EXPECT_TRUE(Seen("ContinueBtn"));
+}
+
 // The panel of a finished house holds the way out back until it is tapped away; then the page may be left before
 // the reward comes, and the reward still comes.
 TEST_F(DecorationPage, OnlyThePanelOfAFinishedHouseHoldsTheWayOutBack) {
