@@ -214,6 +214,8 @@ TEST_F(Drawing, ARealWindowShowsItAndTakesTheMouse) {
     EXPECT_TRUE(after("mousemove 100 1000 mousedown 1 mousemove 300 900", [] {
         return Input::Touches().size() == 1 && glm::distance(Input::Touches()[0].delta, Vec2(200, 100)) < 1;
     }));
+    EXPECT_TRUE(!Input::Touches().empty() && Input::Touches()[0].IsMouse() && Input::Fingers().empty())
+        << "a held button tells the mouse apart";
     EXPECT_TRUE(after("mouseup 1", Input::PointerReleased));
     EXPECT_TRUE(after("click 4", [] { return Input::Touches().size() == 2 && Input::Touches()[1].delta.x > 0; }));
 }

@@ -280,3 +280,103 @@ TEST_F(DecorationPage, TheDebugTapFinishesAHouseAtOnceAndMarksItsRewardWithoutGr
 }
 
 }  // namespace
+
+namespace {
+
+// After a built step only build taps wait: the back button and the back key still leave at once.
+TEST_F(DecorationPage, TheWayOutStaysOpenWhileABuiltStepIsCelebrated) {
+    for (const char* leave : {"tap UIBuildHomePage/BackBtn", "back"}) {
+        SCOPED_TRACE(leave);
+        Session([&] {
+            Open(200);
+            GlobalConfig::BuildHomePrescent = 100;
+            const int built = Saved<BuildHomeData>()._buildHomeDataProesses[0].BuildId;
+            Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+            ASSERT_EQ(Saved<BuildHomeData>()._buildHomeDataProesses[0].BuildId, built + 1) << "one tap builds a step";
+            Do(leave);
+            driver->Wait(0.4);
+            EXPECT_FALSE(Pages().IsShowView(kPage));
+        });
+    }
+}
+
+// The last nut builds a step, and the player leaves at once and comes straight back: the page that would have left
+// by itself a moment later belongs to the visit that has ended, and the new one stays.
+TEST_F(DecorationPage, ComingBackRightAfterLeavingWithTheLastNutKeepsThePageOpen) {
+    const int cost = Rows(1)[1]["enableCost"];
+    Open(1, Json::array(
+                {{{"Group", 1}, {"CostMoney", cost - 1}, {"BuildIdCostMoneyDic", {{"1", std::to_string(cost - 1)}}}}}));
+    Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+    ASSERT_EQ(Nuts(), 0);
+    Do(std::string("tap ") + kPage + "/BackBtn");
+    driver->Wait(0.4);
+    ASSERT_FALSE(Pages().IsShowView(kPage));
+    Pages().PushView(UIConfig::UIBuildHomePage);
+    Do(fmt::format("until {}", kPage));
+    driver->Wait(2);
+    EXPECT_TRUE(Pages().IsShowView(kPage));
+    EXPECT_TRUE(Seen("ContinueBtn"));
+}
+
+// The panel of a finished house holds the way out back until it is tapped away; then the page may be left before
+// the reward comes, and the reward still comes.
+TEST_F(DecorationPage, OnlyThePanelOfAFinishedHouseHoldsTheWayOutBack) {
+    Open(1000, Json::array({{{"Group", 1}, {"BuildId", LastStep(1) - 1}}}));
+    GlobalConfig::BuildHomePrescent = 100;
+    const Checked<Game_BuildCfg> reward = houses.GetRewardCfgByGroup(1);
+    const ItemId item = static_cast<ItemId>(reward->rewardsID[0]);
+    const int before = ItemController::instance().GetItemCount(item);
+    Do(std::string("tap ") + kPage + "/BuildBtn/BuildBtn01");
+    ASSERT_TRUE(Seen("BuildHomeRewardPage"));
+    Do("back");
+    driver->Wait(0.5);
+    EXPECT_TRUE(Seen("BuildHomeRewardPage"));
+    EXPECT_TRUE(Pages().IsShowView(kPage)) << "the panel covers the page";
+    driver->Wait(0.6);
+    Do("back");  // past its first second the back key taps the panel away
+    ASSERT_FALSE(Seen("BuildHomeRewardPage"));
+    Do(std::string("tap ") + kPage + "/BackBtn");
+    driver->Wait(0.5);
+    EXPECT_FALSE(Pages().IsShowView(kPage));
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    EXPECT_EQ(ItemController::instance().GetItemCount(item), before + reward->rewardsNumber[0]);
+    driver->Wait(1);
+    EXPECT_EQ(Shown(), 2) << "home shows the house that comes next";
+    EXPECT_FALSE(Pages().IsShowView(kPage));
+}
+
+// An update may shorten a house. One saved beyond its new last step goes on finished, with its payments on record,
+// pays its reward, and the next house is built.
+TEST_F(DecorationPage, AHouseSavedAtAStepThatIsGoneGoesOnAtItsLastStep) {
+    const int last = LastStep(1), saved = last + 2;
+    Json paid = Json::object();
+    for (int step = 1; step <= saved; ++step) paid[std::to_string(step)] = "20";
+    GiveRecord("PlayerSaveData", {{"level", 40}, {"itemDic", {{"6", 100}}}});
+    GiveRecord("BuildHomeData",
+               {{"_buildHomeDataProesses",
+                 Json::array({{{"Group", 1}, {"BuildId", saved}, {"CostMoney", 5}, {"BuildIdCostMoneyDic", paid}}})}});
+    Start();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(fmt::format("house 1 is saved at step {}", saved))));
+    houses.ShowHome();
+    ASSERT_TRUE(driver->WaitUntil([&] { return houses.LoadFinish(); }, 5)) << "the houses load";
+    const BuildHomeDataProess& cottage = Saved<BuildHomeData>()._buildHomeDataProesses[0];
+    EXPECT_EQ(cottage.BuildId, last);
+    EXPECT_EQ(cottage.isComplete, 1);
+    EXPECT_EQ(cottage.BuildIdCostMoneyDic.size(), static_cast<size_t>(saved)) << "every payment stays on record";
+
+    Pages().PushView(UIConfig::UIBuildHomePage);
+    Do(fmt::format("until {}", kPage));
+    driver->Wait(1.2);
+    Tap(std::string(kPage) + "/BuildHomeRewardPage/RMaskBtn");
+    Do("until UIRewardPage");
+    Tap("UIRewardPage/Panel/Btn");
+    EXPECT_EQ(cottage.isGetReward, 1);
+    EXPECT_EQ(Shown(), 2);
+    Hold("BuildBtn/BuildBtn01", 0.3);
+    EXPECT_GT(Saved<BuildHomeData>()._buildHomeDataProesses[1].CostMoney, 0) << "the next house is built";
+    EXPECT_LT(Nuts(), 100);
+}
+
+}  // namespace

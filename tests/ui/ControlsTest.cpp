@@ -87,18 +87,36 @@ TEST_F(Controls, AHoldRepeatsEveryTenthOfASecondUntilTheFingerSlidesOff) {
                 testing::ElementsAre("start 0.00", "tick 0.00", "tick 0.10", "tick 0.20", "tick 0.30", "end 0.40"));
 }
 
-TEST_F(Controls, AFingerLiftedOverAHeldButtonEndsTheHoldAndTapsOnceMore) {
-    const Ref<AButton> button = MakeButton("EnableHoldToTrigger: true");
-    int ticks = 0, ends = 0;
-    button->SetContinueClickCallback([&] { ++ticks; }, nullptr, [&] { ++ends; });
-    Input::Press(0, kMiddle);
-    Wait(0.15);
-    Input::Release(0, kMiddle);
-    Frames();
-    EXPECT_EQ(ticks, 3);  // 0 and 0.1 s into the hold, then the tap of the release
-    Wait(0.2);
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(ticks, 3);
+// A lifted finger ends the hold within its release, so that release's click taps once more; the mouse reports no
+// finger, so its hold lasts a frame past the release and the click finds it still held.
+TEST_F(Controls, AReleaseOfAHeldButtonTapsOnceMoreForAFingerButNotForTheMouse) {
+    struct Case {
+        const char* pointer;
+        int64_t id;
+        double held;
+        int ticks;
+    };
+    for (const Case& each : std::vector<Case>{{"finger, tap", 0, 0, 2},
+                                              {"finger, hold", 0, 0.15, 3},
+                                              {"mouse, tap", kMouseTouch, 0, 1},
+                                              {"mouse, hold", kMouseTouch, 0.15, 2},
+                                              {"mouse, long hold", kMouseTouch, 0.35, 4}}) {
+        SCOPED_TRACE(each.pointer);
+        const Ref<AButton> button = MakeButton("EnableHoldToTrigger: true");
+        int ticks = 0, ends = 0;
+        button->SetContinueClickCallback([&] { ++ticks; }, nullptr, [&] { ++ends; });
+        Input::Press(each.id, kMiddle);
+        Frames();
+        Wait(each.held);
+        Input::Release(each.id, kMiddle);
+        Frames();
+        EXPECT_EQ(ticks, each.ticks);
+        Wait(0.2);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(ticks, each.ticks);
+        button->node->Destroy();
+        Wait(0.3);
+    }
 }
 
 TEST_F(Controls, APulseSwellsToItsPeakAndStopsAtExactlyItsOwnSize) {

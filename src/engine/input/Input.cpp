@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -63,6 +65,12 @@ void PlayPinch() {
 }  // namespace
 
 const std::vector<Touch>& Touches() { return Now().touches; }
+std::vector<Touch> Fingers() {
+    std::vector<Touch> fingers;
+    std::ranges::copy_if(Now().touches, std::back_inserter(fingers),
+                         [](const Touch& touch) { return !touch.IsMouse(); });
+    return fingers;
+}
 bool PointerPressed() { return Now().pressed; }
 bool PointerHeld() { return Now().primary.has_value() && !Now().released; }
 bool PointerReleased() { return Now().released; }

@@ -8,10 +8,14 @@
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+/// The id of the touch that the left mouse button makes.
+inline constexpr int64_t kMouseTouch = -1;
+
 struct Touch {
     int64_t id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0}, delta{0};  ///< screen units
+    bool IsMouse() const { return id == kMouseTouch; }
 };
 
 /// What the player does, frame by frame. The left mouse button is a touch; the primary pointer is the first touch.
@@ -21,6 +25,8 @@ enum class Key { Back, Backspace, Enter };
 
 /// A touch is listed up to and including the frame in which it ends.
 const std::vector<Touch>& Touches();
+/// The touches of fingers alone, as a phone reports them: the mouse's is left out.
+std::vector<Touch> Fingers();
 bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();

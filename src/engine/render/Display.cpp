@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t kMouse = -1;
-
 void Require(bool condition, const std::string& problem) {
     if (!condition) throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
 }
@@ -82,13 +80,13 @@ void Display::PollEvents() {
             case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
             case SDL_KEYDOWN: HandleKey(event.key.keysym.sym, event.key.repeat); break;
             case SDL_TEXTINPUT: Input::Type(event.text.text); break;
-            case SDL_MOUSEMOTION: Input::Move(kMouse, at(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION: Input::Move(kMouseTouch, at(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEWHEEL: Input::Wheel(event.wheel.preciseY); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (left) Input::Press(kMouse, at(event.button.x, event.button.y));
+                if (left) Input::Press(kMouseTouch, at(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (left) Input::Release(kMouse, at(event.button.x, event.button.y));
+                if (left) Input::Release(kMouseTouch, at(event.button.x, event.button.y));
                 break;
             case SDL_FINGERDOWN: Input::Press(event.tfinger.fingerId, finger()); break;
             case SDL_FINGERMOTION: Input::Move(event.tfinger.fingerId, finger()); break;

@@ -62,6 +62,7 @@ void UIBuildHomePage::InitEvent() {
 
 void UIBuildHomePage::InitView() {
     leaving = false;
+    ++visits;
     if (!uIHomePage) uIHomePage = Pages().GetUI(UIConfig::UIHomePage).As<UIHomePage>();
     Houses().JumpCurrentProssGroup();
     if (const Ref<BuildHomeManager> scene = Houses().BuildHomeManager()) {
@@ -134,8 +135,9 @@ Wait UIBuildHomePage::ClosePageAnim() {
 }
 
 void UIBuildHomePage::OnclickBackBtn() {
-    // The panel of a finished house covers the page; until its reward is paid the way out waits.
-    if (isOnRewardAnim) return;
+    // A celebration holds back build taps alone: the way out stays open, except while the panel of a finished house
+    // covers the page, which the player first taps away.
+    if (BuildHomeRewardPage->IsActive()) return;
     Run(Leave());
 }
 

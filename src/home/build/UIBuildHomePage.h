@@ -16,7 +16,7 @@ class UIBuildHomePage : public UIBase {
 public:
     /// Nuts owned when the page last opened; the bar shows the share of them still owned.
     int SratNutsertCount = 1;
-    /// A step or a house is being celebrated; taps wait meanwhile.
+    /// A step or a house is being celebrated; build taps are ignored meanwhile.
     bool isOnRewardAnim = false;
     float rotationDuration = 2;      ///< seconds of one turn of the chest's rays
     Vec3 rotationAmount{0, 0, 360};  ///< degrees of that turn, about the rays' own axes
@@ -39,8 +39,9 @@ private:
     Task GMCostCoinCallBack(bool canUpgrade, bool ismax, int buildId, bool isCostSucess);
     /// What follows a tap that spent nuts: the bar, and a built step or house celebrated; `quick` for the debug panel.
     Task AfterPayment(bool canUpgrade, bool ismax, bool quick);
-    /// The end of a tap's sequence: with nothing left to spend or build, the page leaves a moment later.
-    Task LeaveWhenSpent();
+    /// The end of a tap's sequence: with nothing left to spend or build, the page leaves a moment later, unless that
+    /// visit has ended meanwhile.
+    Task LeaveWhenSpent(int visit);
     /// Nothing may be spent: no nuts, everything built, or a celebration running.
     bool IgnoresTaps() const;
     void UpdateBuildBtnProcess();
@@ -79,4 +80,5 @@ private:
     Ref<UIHomePage> uIHomePage;
     Tween barTween, spin;
     bool leaving = false;
+    int visits = 0;  ///< opens of the page so far
 };

@@ -52,6 +52,7 @@ Task UIBuildHomePage::GMCostCoinCallBack(bool canUpgrade, bool ismax, int /*buil
 // debug panel's taps skip the sound and cut every wait short.
 Task UIBuildHomePage::AfterPayment(bool canUpgrade, bool ismax, bool quick) {
     const int finished = ShownGroup();
+    const int visit = visits;
     UpdateBuildBtnProcess();
     UpdateBubble();
     if (canUpgrade) {
@@ -69,13 +70,14 @@ Task UIBuildHomePage::AfterPayment(bool canUpgrade, bool ismax, bool quick) {
         co_await (quick ? PhysicsStep() : Seconds(kStepPauseSeconds));
         isOnRewardAnim = false;
     }
-    co_await LeaveWhenSpent();
+    co_await LeaveWhenSpent(visit);
 }
 
-Task UIBuildHomePage::LeaveWhenSpent() {
+// The player may have left during the celebration and come back; a later visit is not cut short.
+Task UIBuildHomePage::LeaveWhenSpent(int visit) {
     if (Nuts() > 0 && !Houses().IsUpgradeAll()) co_return;
     co_await Seconds(kBeforeLeaveSeconds);
-    co_await Leave();
+    if (visit == visits) co_await Leave();
 }
 
 // A house finished in a game that was quit before its reward came pays on the next visit.

@@ -1,5 +1,7 @@
 #include "home/decoration/BuildHomeController.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "foundation/assets/ResLoader.h"
 #include "foundation/saves/DataSaveManager.h"
@@ -21,7 +23,22 @@ void BuildHomeController::Init() {
     BuildHomeData = &Saved<::BuildHomeData>();
     table.InitStruct();
     for (const int group : table.Groups()) GetProgressByGroup(group);
+    for (BuildHomeDataProess& entry : BuildHomeData->_buildHomeDataProesses) StandOnAStepOfTheTable(entry);
     Run(WaitForScene());
+}
+
+// An update may take steps away from a house: a house saved at a step that is gone would never load, and the houses
+// after it would never open. It goes on at its last step instead, finished, and keeps every payment on record. A
+// step below the first is no progress at all.
+void BuildHomeController::StandOnAStepOfTheTable(BuildHomeDataProess& entry) {
+    if (!table.HasHouse(entry.Group) || table.GetStep(entry.Group, entry.BuildId)) return;
+    const int saved = entry.BuildId;
+    entry.BuildId = saved < 0 ? 0 : table.LastStep(entry.Group);
+    if (saved > 0) entry.isComplete = 1;
+    LogManager::LogError(
+        fmt::format("BuildHomeData: house {} is saved at step {}, which its table does not hold; it "
+                    "goes on at step {}",
+                    entry.Group, saved, entry.BuildId));
 }
 
 Task BuildHomeController::WaitForScene() {

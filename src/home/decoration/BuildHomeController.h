@@ -94,6 +94,8 @@ private:
     BuildHomeDataProess* Shown() const;
     /// The row of the shown house's next step; nothing, with a log, when there is none.
     Checked<Game_BuildCfg> NextRow();
+    /// A house saved at a step that the table no longer holds goes on at its last step, with an error log.
+    void StandOnAStepOfTheTable(BuildHomeDataProess& entry);
     float Progress(const BuildHomeDataProess& entry);
     void UpgradeOrbuild(BuildHomeDataProess& entry);
     bool HasNoReward(const Game_BuildCfg& row) const;

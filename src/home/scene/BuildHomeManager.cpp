@@ -1,5 +1,7 @@
 #include "home/scene/BuildHomeManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/assets/ResLoader.h"
@@ -86,7 +88,10 @@ void BuildHomeManager::CreateOrLoadBHItem(int group, Slot slot) {
 void BuildHomeManager::LoadBuildHomeItem(int group) {
     BuildHomeDataProess& entry = buildHomeController->GetProgressByGroup(group);
     const Checked<Game_BuildCfg> row = buildHomeController->Table().GetStep(group, entry.BuildId);
-    if (!row) return;
+    if (!row) {
+        return LogManager::LogError(
+            fmt::format("BuildHomeData: house {} at step {} has no row to load it by", group, entry.BuildId));
+    }
     loading.insert(group);
     const Ref<BuildHomeManager> self = this;
     ResLoader::LoadBuildHomeItem(row->TemplateName, [self, group, &entry](const std::shared_ptr<Template>& house) {

@@ -86,8 +86,10 @@ Task AButton::ContinueCheckTouch() {
     }
 }
 
+// The mouse is no finger here: after its release the hold lasts one frame more, so the click of that release finds
+// it still held and adds no tap, while a lifted finger ends the hold at once and its click taps once more.
 bool AButton::TouchKeepsHolding(int& missedFrames) const {
-    const std::vector<Touch>& touches = Input::Touches();
+    const std::vector<Touch> touches = Input::Fingers();
     if (touches.empty()) return ++missedFrames <= kMissedFramesToLetGo;
     missedFrames = 0;
     const Touch& first = touches.front();

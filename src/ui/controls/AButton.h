@@ -28,8 +28,8 @@ public:
         cb1 = [callback = std::move(callback)](const Payload& given) { callback(given.As<T>()); };
         param = std::move(data);
     }
-    /// With EnableHoldToTrigger, `callback` repeats every 0.1 s between `onStart` and `onEnd` while the button is held.
-    /// A plain tap still runs it once.
+    /// With EnableHoldToTrigger, `callback` runs at the press and repeats every 0.1 s between `onStart` and `onEnd`
+    /// while the button is held. The click of a lifted finger runs it once more; the mouse's click does not.
     void SetContinueClickCallback(Action callback, Action onStart = nullptr, Action onEnd = nullptr);
     /// Forgets the callback and stops the pulse; the hold's start and end stay.
     void ResetData();
@@ -58,7 +58,8 @@ protected:
 
 private:
     Task TriggerContinuously();
-    /// After a release: the hold goes on while the finger stays down on the button.
+    /// After a release: the hold goes on while a finger stays down on the button, and ends on the second frame in a
+    /// row with no finger down.
     Task ContinueCheckTouch();
     bool TouchKeepsHolding(int& missedFrames) const;
     Task Breathe();
