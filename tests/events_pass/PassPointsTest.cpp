@@ -141,14 +141,15 @@ TEST_F(PassPoints, TheShopsPassRowsOpenThePremiumTrackUntilTheNextCycle) {
     EXPECT_FALSE(Pass().IsPremiumOpen());
 }
 
-// The bank unit is 10 points and each unit pays 50 cards. During the pause it pays the theme that has just ended.
+// The bank unit is 10 points and each unit pays 50 cards, from the first whole unit on, as the bank row shows them.
+// During the pause it pays the theme that has just ended.
 TEST_F(PassPoints, TheBankPaysWholeUnitsOfTheEndedThemeAfterABoughtCycle) {
     Start();
     struct Case {
         int bank;
         int cards;
     };
-    for (const Case& c : std::vector<Case>{{25, 100}, {10, 0}, {9, 0}}) {
+    for (const Case& c : std::vector<Case>{{25, 100}, {10, 50}, {9, 0}}) {
         SCOPED_TRACE(c.bank);
         Data().PassState = PassState::InBooking;
         Data().Theme = 2;
@@ -157,6 +158,7 @@ TEST_F(PassPoints, TheBankPaysWholeUnitsOfTheEndedThemeAfterABoughtCycle) {
         Data().BankDic[2] = 4;
         const int before = ItemController::instance().GetItemCount(ItemId::UniversalCard);
         EXPECT_EQ(Pass().BankTheme(), 1);
+        EXPECT_EQ(Pass().GetBankCoin(), c.cards) << "what the bank row shows";
         bool done = false;
         self.Run([&]() -> Task {
             co_await Pass().CheckBankReward();

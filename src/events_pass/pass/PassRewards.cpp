@@ -196,10 +196,11 @@ std::string PassController::GetBankProgressText() const {
     return fmt::format("{}/{}", Bank() % unit, unit);
 }
 
+// The payout is what the bank row shows: every whole unit counts, the first one included.
 Task PassController::CheckBankReward() {
     const PassData& data = passData();
     const bool bought = data.IsBuyPass || data.IsBuyHeightPass || data.IsBuyUpgratePass;
-    if (data.PassState != PassState::InBooking || !bought || Bank() <= BankRule().first) co_return;
+    if (data.PassState != PassState::InBooking || !bought || Bank() < BankRule().first) co_return;
     const RewardHelper::Rewards entries{{.id = static_cast<int>(ItemId::UniversalCard), .count = GetBankCoin()}};
     Bank() = 0;
     passData().SaveData();
