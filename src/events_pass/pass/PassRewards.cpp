@@ -83,6 +83,7 @@ Task PassController::CostStagintProgress(IPassLevelUpView* page) {
         data.SaveData();
         GameTrackEvent::TrackEvent("Passport", {{"rank_num", data.Level}});
         co_await page->ScrollDownOrUp();
+        LogManager::LogWarning("直接给我升满");
     }
     data.StagingProgressDic[theme] = std::max(0, data.StagingProgressDic[theme]);
     page->OnAnimPlay(false);
