@@ -168,12 +168,16 @@ void UIPassPage::UpdateFunc(int index, const Ref<Node>& rowObject) {
     switch (data.psiType) {
         case PSIType::End: return FillBank(*item);
         case PSIType::Body: return FillLevel(*item, data);
-        case PSIType::Head: {
-            rowObject->Find("Head")->SetActive(true);
-            return;
-        }
+        case PSIType::Head: return FillHead(*item);
         case PSIType::None: return;
     }
+}
+
+// The list makes no head row of its own; a row given one names the two tracks, as the page's header does.
+void UIPassPage::FillHead(PassItem& item) {
+    item.node->Find("Head")->SetActive(true);
+    item.ticket1_text->SetText(Localised(kFreeTrackText));
+    item.ticket2_text->SetText(Localised(kPremiumTrackText));
 }
 
 void UIPassPage::FillBank(PassItem& item) {

@@ -50,6 +50,7 @@ private:
     void GenerateDatas();
     void RefreshShowByData();
     void UpdateFunc(int index, const Ref<Node>& rowObject);
+    void FillHead(PassItem& item);
     void FillBank(PassItem& item);
     void FillLevel(PassItem& item, const PassScrollItemData& row);
     Task UpdateboardProgress(float targetValue, std::string text);
