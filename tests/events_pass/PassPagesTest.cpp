@@ -7,6 +7,7 @@
 #include "events_pass/pass/pages/UIPassPage.h"
 #include "events_pass/pass/pages/UIPassShopPage2.h"
 #include "foundation/assets/ResLoader.h"
+#include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/tables/ConfigData.h"
 #include "support/GameTest.h"
@@ -18,6 +19,8 @@ constexpr const char* kRows = "UIPassPage/Content/ScrollViewMY/Viewport/Content"
 constexpr int kAllPassesPage = 9100;
 /// Seconds from a grant without a reward page to the padlocks' opening and the cells' new state.
 constexpr float kUnlockSeconds = 2.5f;
+/// The names of the two themes, on their layouts' titles.
+constexpr int kSeaTitle = 30200, kStarsTitle = 30201;
 
 PassController& Pass() { return PassController::instance(); }
 
@@ -97,6 +100,34 @@ TEST_F(PassPages, TheOfferSellsAndPricesTheRowOfTheCurrentTheme) {
     Do("until UIRewardPage");
     EXPECT_TRUE(Pass().passData().IsBuyHeightPass);
     EXPECT_FALSE(Pass().passData().IsBuyPass);
+}
+
+// A run that lasts past a cycle's end meets the next theme's art with the next theme's rewards: the page and the
+// introduction take the theme of each open.
+TEST_F(PassPages, EachOpenShowsTheLayoutAndTheIntroductionOfTheCurrentTheme) {
+    Open(0);
+    for (const int theme : {1, 2}) {
+        SCOPED_TRACE(theme);
+        if (theme == 2) {
+            Pages().CloseView(UIConfig::UIPassPage);
+            Pass().ResetPassCycle();
+            Pass().SwitchToNextTheme();
+            Pass().ActivatePassEvent();
+            Pages().PushView(UIConfig::UIPassPage);
+            Do("until UIPassPage");
+        }
+        ASSERT_TRUE(driver->WaitUntil([] { return Page()->IsThemeLoaded(); }, 5));
+        EXPECT_EQ(TextOf("UIPassPage/Content/TitleImage3/Title"), Localised(theme == 1 ? kSeaTitle : kStarsTitle));
+        EXPECT_EQ(Page()->Rows().front().GamePassCfg->ThemeId, theme);
+        Tap("UIPassPage/Content/tipsBtn");
+        Do("until UIPassTipsPage");
+        EXPECT_TRUE(Active(FindShown("UIPassTipsPage"), fmt::format("Panel{}", theme)));
+        EXPECT_FALSE(Active(FindShown("UIPassTipsPage"), fmt::format("Panel{}", 3 - theme)));
+        driver->Wait(4);
+        EXPECT_EQ(FindShown(fmt::format("UIPassTipsPage/Panel{}/Item4", theme))->LocalScale().x, 1) << "popped in";
+        Pages().CloseView(UIConfig::UIPassTipsPage);
+        driver->Wait(0.5);
+    }
 }
 
 // A locked premium reward of one item leads to the offer; one of several shows them in its bubble. One bubble is open

@@ -1,7 +1,9 @@
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "events_pass/pass/PassController.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
+#include "foundation/settings/BMSConfig.h"
 #include "foundation/tables/ConfigData.h"
 #include "support/GameTest.h"
 #include "ui/pages/UIManager.h"
@@ -48,6 +50,11 @@ TEST_F(PassPoints, StagedPointsFillLevelByLevelAndASecondSpendingWaits) {
     Data().StagingProgress() = 7;
     std::vector<int> announced;
     Bus().Register(EventID_Pass_Upgrate, &self, [&](const Payload& level) { announced.push_back(level.As<int>()); });
+    BMSConfig::data.LOGLEVEL = static_cast<int>(LogLevel::Warning);
+    std::vector<std::string> told;
+    Log::Listen(self.WhileAlive([&](Log::Severity, const std::string& line) {
+        if (line.find("升") != std::string::npos) told.push_back(line);
+    }));
     FakePage page, other;
     self.Run(Pass().CostStagintProgress(&page));
     self.Run(Pass().CostStagintProgress(&other));
@@ -63,6 +70,8 @@ TEST_F(PassPoints, StagedPointsFillLevelByLevelAndASecondSpendingWaits) {
     EXPECT_EQ(Pass().GetCurrentProgress()->RateProgress, 1);
     EXPECT_EQ(Data().StagingProgress(), 0);
     EXPECT_EQ(Count(Tracked(), "Passport"), 3);
+    EXPECT_EQ(told, (std::vector<std::string>{"升级了当前等级是2", "直接给我升满", "升级了当前等级是3", "直接给我升满",
+                                              "升级了当前等级是4", "直接给我升满", "升不满"}));
 }
 
 // Each finished level takes its points off the stored counter in the same save.
@@ -141,14 +150,15 @@ TEST_F(PassPoints, TheShopsPassRowsOpenThePremiumTrackUntilTheNextCycle) {
     EXPECT_FALSE(Pass().IsPremiumOpen());
 }
 
-// The bank unit is 10 points and each unit pays 50 cards. During the pause it pays the theme that has just ended.
+// The bank unit is 10 points and each unit pays 50 cards, from the first whole unit on, as the bank row shows them.
+// During the pause it pays the theme that has just ended.
 TEST_F(PassPoints, TheBankPaysWholeUnitsOfTheEndedThemeAfterABoughtCycle) {
     Start();
     struct Case {
         int bank;
         int cards;
     };
-    for (const Case& c : std::vector<Case>{{25, 100}, {10, 0}, {9, 0}}) {
+    for (const Case& c : std::vector<Case>{{25, 100}, {10, 50}, {9, 0}}) {
         SCOPED_TRACE(c.bank);
         Data().PassState = PassState::InBooking;
         Data().Theme = 2;
@@ -157,6 +167,7 @@ TEST_F(PassPoints, TheBankPaysWholeUnitsOfTheEndedThemeAfterABoughtCycle) {
         Data().BankDic[2] = 4;
         const int before = ItemController::instance().GetItemCount(ItemId::UniversalCard);
         EXPECT_EQ(Pass().BankTheme(), 1);
+        EXPECT_EQ(Pass().GetBankCoin(), c.cards) << "what the bank row shows";
         bool done = false;
         self.Run([&]() -> Task {
             co_await Pass().CheckBankReward();

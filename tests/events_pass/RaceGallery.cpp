@@ -53,4 +53,24 @@ TEST_P(Gallery, TheRaceResult) {
     Shoot("UIRacePage-Result");
 }
 
+// Three opponents finish first: the longest of the result's lines, beside the fourth place's badge.
+TEST_P(Gallery, TheRaceLost) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    GiveRecord("PlayerSaveData", {{"level", kLevel}});
+    Start();
+    Do("until UIRaceJoinPage");
+    Tap("UIRaceJoinPage/Panel/JoinBtn");
+    Do("until UIRacePage");
+    driver->Wait(0.5);
+    CloseTheWeeklyTasksIfShown();
+    for (int id = 2; id <= 4; ++id) {
+        auto& user = *const_cast<RaceUserInfo*>(RaceController::instance().GetRaceUserInfo(id));
+        user.passLevel = RaceController::LevelDuration;
+    }
+    Pages().PushView(UIConfig::UIRacePage, UIRacePageVo{});
+    driver->Wait(3.2);
+    Shoot("UIRacePage-Result-Lost");
+}
+
 }  // namespace

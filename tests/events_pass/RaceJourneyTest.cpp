@@ -7,6 +7,7 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -149,6 +150,47 @@ TEST_F(RaceJourney, ALostRaceShowsFourthPlaceAndTheNextDayInvitesAgain) {
     Tap("UIRacePage/Top/CloseBtn");
     ASSERT_TRUE(driver->WaitUntil([] { return Visible("UIHomePage/LeftTop/HomeRaceBtn/Tile/Ranks/K1"); }, 3))
         << "the button shows the player's place once joined";
+}
+
+// The fourth win comes at ten to midnight and the player plays on with Next into the new day: the race is decided
+// at that win, so the next visit home, after midnight, still shows first place and pays it.
+TEST_F(RaceJourney, AWinJustBeforeMidnightIsPaidAfterIt) {
+    GiveRace(kLevel - 3, 0, kSlow);
+    GiveRecord("PlayerSaveData", {{"level", kLevel}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}});
+    Start({"--now", std::to_string(kEndOfTheTestDay - 10 * 60)});
+    Do("until UIHomePage");
+    driver->Wait(2);
+    CloseTheWeeklyTasksIfShown();
+    CloseTheTurntableIfShown();
+    const int cards = ItemController::instance().GetItemCount(ItemId::UniversalCard);
+    const auto playOn = [&] {
+        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
+        driver->Wait(3.3);
+        ASSERT_EQ(Do("play")["result"], "win");
+        TakeThePuzzlePieceIfFound();
+        Do("until UIGameWinPage3");
+        driver->Wait(1.2);
+        CloseTheRatingIfAsked();
+    };
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    playOn();
+    EXPECT_TRUE(RaceController::instance().IsOwnComplete()) << "decided at the win";
+    Do("clock 1200");
+    Tap("UIGameWinPage3/Panel/Group/NextBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Shown("UIGameWinPage3"); }, 10));
+    if (driver->WaitUntil([] { return Shown("UINoAdPanel"); }, 1)) Tap("UINoAdPanel/Panel/Return_Btn");
+    playOn();
+    Tap("UIGameWinPage3/Panel/Group/BackBtn");
+    ASSERT_TRUE(driver->WaitUntil([] { return Shown("UIHomePage") || Shown("UINoAdPanel"); }, 10));
+    if (Shown("UINoAdPanel")) Tap("UINoAdPanel/Panel/Return_Btn");
+
+    Do("until UIRacePage");
+    ASSERT_TRUE(driver->WaitUntil([] { return Visible("UIRacePage/Result/Rank/Rs/R1"); }, 5));
+    Do("until UIRewardPage");
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::UniversalCard), cards + 2);
+    EXPECT_TRUE(Record().isComplete);
+    EXPECT_TRUE(Shown("UIRacePage")) << "the day's end does not close a result still being paid";
 }
 
 }  // namespace

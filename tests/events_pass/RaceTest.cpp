@@ -160,4 +160,41 @@ TEST_F(Race, TheLastPlaceChoosesTheNextRacesRules) {
     }
 }
 
+// The game's clock starts at noon, twelve hours before the race day ends. A fourth level won only after midnight is
+// too late, and the next morning drops the race unpaid; won before midnight, the race stays decided across the next
+// morning's reset until its result has been paid, and only then makes way for the new day's race.
+TEST_F(Race, AFinishWithinTheDayIsKeptForItsResultAndALaterOneIsNot) {
+    constexpr int kHour = 60 * kMinute;
+    Start();
+    Join();
+    Pages().CloseView(UIConfig::UIRacePage);
+    Pace(600);
+    Saved<PlayerSaveData>().level += 4;
+    Do(fmt::format("clock {}", 12 * kHour));
+    Controller().OnLevelWin();
+    EXPECT_FALSE(Controller().IsOwnComplete());
+    EXPECT_FALSE(Controller().IsResultOwed());
+    Do(fmt::format("clock {}", 7 * kHour));
+    Controller().UpdateData();
+    EXPECT_FALSE(Record().isJoin) << "dropped at seven";
+
+    Join();
+    Pages().CloseView(UIConfig::UIRacePage);
+    Saved<PlayerSaveData>().level += 4;
+    Controller().OnLevelWin();
+    EXPECT_TRUE(Controller().IsOwnComplete());
+    EXPECT_EQ(User(1).rank, 1);
+    Do(fmt::format("clock {}", 24 * kHour));
+    Controller().UpdateData();
+    EXPECT_TRUE(Record().isJoin) << "kept past the next morning";
+    EXPECT_TRUE(Controller().IsResultOwed());
+    EXPECT_TRUE(Controller().CheckRaceComplete());
+    const int cards = ItemController::instance().GetItemCount(ItemId::UniversalCard);
+    Controller().OnRaceComplete(nullptr);
+    EXPECT_EQ(ItemController::instance().GetItemCount(ItemId::UniversalCard), cards + 2);
+    Controller().UpdateData();
+    EXPECT_FALSE(Record().isJoin) << "the new day's race";
+    EXPECT_TRUE(Controller().IsShowUI());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/tables/ConfigData.h"
+#include "home/page/UIHomePage.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -92,6 +93,29 @@ TEST_F(RankingStrip, TheLocalButtonBringsTheOwnRegionBackIntoSight) {
     ASSERT_TRUE(CellOf(24));
     EXPECT_TRUE(LooksOwn(CellOf(24)));
     EXPECT_EQ(CellOf(24)->numText->text, std::to_string(Row(24).passNum));
+}
+
+// With the faces loaded, a cell that is out of sight redraws its texts but leaves its button as it was and does not
+// report itself to the home page, which counts only the cells on show.
+TEST_F(RankingStrip, ACellOutOfSightLeavesItsButtonAndDoesNotReport) {
+    Open(-1);
+    ASSERT_TRUE(UIHomePage::SkinAtlas);
+    const auto& rows = RankingController::instance().GetRankingAreaInfos();
+    const Ref<HomeRankingItem> cell = CellOf(rows[0].id);
+    ASSERT_TRUE(cell);
+    const RankingAreaInfo last = rows.back();
+    ASSERT_FALSE(CellOf(last.id));
+    int reports = 0;
+    Bus().Register(EventId_Home_HomeRankingUpdate, &self, [&](const Payload& id) {
+        if (id.Is<int>() && id.As<int>() == last.id) ++reports;
+    });
+    cell->node->SetActive(false);
+    cell->ownerBtn->interactable = true;
+    cell->UpdateContent({last});
+    Wait(0.1);
+    EXPECT_EQ(cell->rankText->text, fmt::format("No. {}", last.rank));
+    EXPECT_TRUE(cell->ownerBtn->interactable);
+    EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

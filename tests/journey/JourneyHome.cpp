@@ -8,6 +8,7 @@
 #include "events_pass/skins/SkinController.h"
 #include "events_pass/skins/SkinScroller.h"
 #include "foundation/inventory/ItemController.h"
+#include "foundation/time/TimerUtil.h"
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
 #include "home/decoration/BuildHomeController.h"
@@ -49,7 +50,11 @@ struct Feature {
     bool (*on)() = nullptr;
 };
 bool PassIsOn() { return PassController::instance().GetCurrentPassState() == PassState::Activated; }
-bool RaceIsOn() { return RaceController::instance().IsShowUI(); }
+/// The race's button also hides from the end of its day, though a won race may wait there for its result.
+bool RaceIsOn() {
+    const RaceController& race = RaceController::instance();
+    return race.IsShowUI() && TimerUtil::GetTimeStamp() < race.GetLastTimeStamp();
+}
 bool SupplyIsOn() { return UnlimitSupplyController::instance().IsShowUnlimitSupplyEnter(); }
 const Feature kFeatures[] = {
     {"LeftTop/HomePassBtn", SystemUnlockType::Pass, "UIPassPage", false, PassIsOn},

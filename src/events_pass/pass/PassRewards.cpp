@@ -83,6 +83,7 @@ Task PassController::CostStagintProgress(IPassLevelUpView* page) {
         data.SaveData();
         GameTrackEvent::TrackEvent("Passport", {{"rank_num", data.Level}});
         co_await page->ScrollDownOrUp();
+        LogManager::LogWarning("直接给我升满");
     }
     data.StagingProgressDic[theme] = std::max(0, data.StagingProgressDic[theme]);
     page->OnAnimPlay(false);
@@ -196,10 +197,11 @@ std::string PassController::GetBankProgressText() const {
     return fmt::format("{}/{}", Bank() % unit, unit);
 }
 
+// The payout is what the bank row shows: every whole unit counts, the first one included.
 Task PassController::CheckBankReward() {
     const PassData& data = passData();
     const bool bought = data.IsBuyPass || data.IsBuyHeightPass || data.IsBuyUpgratePass;
-    if (data.PassState != PassState::InBooking || !bought || Bank() <= BankRule().first) co_return;
+    if (data.PassState != PassState::InBooking || !bought || Bank() < BankRule().first) co_return;
     const RewardHelper::Rewards entries{{.id = static_cast<int>(ItemId::UniversalCard), .count = GetBankCoin()}};
     Bank() = 0;
     passData().SaveData();

@@ -37,10 +37,12 @@ void RaceController::UpdateData() {
     endTimeStamp = TimerUtil::AddLocalDays(midnight, 1);
     isOpen = TimerUtil::GetTimeStamp() > startTimeStamp;
     const RaceSaveData& data = saveData();
-    if (isOpen && IsUnlock() && (data.lastTimeStamp <= 0 || data.lastTimeStamp < endTimeStamp)) ResetDay();
+    const bool stale = data.lastTimeStamp <= 0 || data.lastTimeStamp < endTimeStamp;
+    if (isOpen && IsUnlock() && stale && !IsResultOwed()) ResetDay();
 }
 
-// An unclosed race of an earlier day is dropped here without a result.
+// A race that the player has won waits for its result; any other unclosed race of an earlier day is dropped here
+// without one.
 void RaceController::ResetDay() {
     RaceSaveData& data = saveData();
     data.isComplete = false;
@@ -103,6 +105,17 @@ void RaceController::RaceJoin() {
     Pages().PushView(UIConfig::UIRacePage, vo);
     Bus().Publish(EventID_Race_Join);
 }
+
+// Nothing else looks at the race while the player plays on from level to level, so the finish is noted at its win:
+// a race won at ten to midnight is still paid at the next visit home, after midnight.
+void RaceController::OnLevelWin() {
+    const RaceSaveData& data = saveData();
+    if (!data.isJoin || data.isComplete || IsOwnComplete()) return;
+    if (TimerUtil::GetTimeStamp() >= data.lastTimeStamp) return;
+    if (PlayerLevel() - data.startLevel >= LevelDuration) UpdateRank();
+}
+
+bool RaceController::IsResultOwed() const { return IsJoin() && !saveData().isComplete && IsOwnComplete(); }
 
 bool RaceController::CheckRaceComplete() const {
     if (saveData().isComplete) return false;

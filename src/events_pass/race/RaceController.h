@@ -33,8 +33,12 @@ public:
     void RaceJoin();
     /// Advances the racers to now and places them. Nothing before joining.
     void UpdateRank();
+    /// Sees the player's finish at the win that makes it, while the race day lasts.
+    void OnLevelWin();
     /// Not closed yet, and the player or three racers have finished.
     bool CheckRaceComplete() const;
+    /// The player has finished the race and its result is still to be shown and paid, whichever day it is now.
+    bool IsResultOwed() const;
     bool IsOwnComplete() const;
     /// 5 while there is no player entry.
     int GetOwnRank() const;

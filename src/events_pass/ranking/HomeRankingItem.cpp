@@ -83,7 +83,11 @@ void HomeRankingItem::UpdateUI() {
     const bool own = IsOwn();
     ShowPair(bgs, own);
     ShowPair(titles, own);
-    if (UIHomePage::SkinAtlas && IsLive()) faces = RunWhileActive(ShowFaces(own));
+    // With the faces at hand, a cell out of sight stops here: only the cells on show set their button and report.
+    if (UIHomePage::SkinAtlas) {
+        if (!IsLive()) return;
+        faces = RunWhileActive(ShowFaces(own));
+    }
     ownerBtn->interactable = own;
     Bus().Publish(EventId_Home_HomeRankingUpdate, Id());
 }

@@ -3,6 +3,7 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/album/CollectController.h"
 #include "events_pass/pass/PassController.h"
+#include "events_pass/race/RaceController.h"
 #include "events_pass/skins/SkinController.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/core/Logging.h"
@@ -97,6 +98,7 @@ void LevelController::LevelWin() {
     if (pass.IsCanActivatePass()) pass.ActivatePassEvent();
     pass.AddStagingProgress(1);
     CountForWeeklyTasks();
+    RaceController::instance().OnLevelWin();
 
     if (const auto token = AdjustEventData::GPLevelEvents.find(won); token != AdjustEventData::GPLevelEvents.end()) {
         LogManager::Log(fmt::format("通过了{},上报tuken{}", won, token->second));

@@ -120,10 +120,11 @@ Task UIHomePage::ProcedurePig() {
 }
 
 // A player who has joined only sees the standings move; one who has not is invited once a day. The result page
-// follows whenever the race has been decided.
+// follows whenever the race has been decided, and a race that the player won before midnight is paid after it too,
+// before the new day's race takes its place.
 Task UIHomePage::ProcedureRace() {
     RaceController& race = RaceController::instance();
-    if (!race.IsShowUI()) co_return;
+    if (!race.IsShowUI() && !race.IsResultOwed()) co_return;
     const bool autoPop = race.IsAutoPop();
     if (race.IsJoin()) {
         race.UpdateRank();
@@ -140,6 +141,7 @@ Task UIHomePage::ProcedureRace() {
         UIRacePageVo result;
         result.state = UIRacePageVo::kResult;
         co_await ShowAndWait(UIConfig::UIRacePage, result);
+        race.UpdateData();
     }
     FerolinLogger::Log(TAG, "ProcedureRace Done...");
 }

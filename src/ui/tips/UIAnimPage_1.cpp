@@ -4,9 +4,15 @@
 #include "ui/controls/AButton.h"
 
 void UIAnimPage_1::InitEvent() {
+    RefreshParts();
+    Child<AButton>("ContinueBtn")->SetClickCallback([this] { OnContinue(); });
+}
+
+void UIAnimPage_1::RefreshParts() {
+    scaleTrans.clear();
     UpdateTranform();
     std::erase(scaleTrans, nullptr);
-    Child<AButton>("ContinueBtn")->SetClickCallback([this] { OnContinue(); });
+    std::exchange(seq, {}).Kill();
 }
 
 void UIAnimPage_1::UpdateTranform() {

@@ -14,6 +14,8 @@ public:
 protected:
     /// Fills `scaleTrans`, in the order in which they pop in.
     virtual void UpdateTranform();
+    /// Chooses the parts afresh, for a page whose parts change between opens; the next pop-in uses them.
+    void RefreshParts();
 
     std::vector<Ref<Node>> scaleTrans;
 

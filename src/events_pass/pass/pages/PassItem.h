@@ -25,10 +25,12 @@ public:
     /// Buys the basic pass from the bank row; kept hidden, for the offer page sells the pass.
     Ref<AButton> bankBtn;
     Ref<Node> borkLock, BoardSceneObject, rewardLine;
+    // The head row, which names the two tracks.
+    Ref<Label> ticket1_text, ticket2_text;
 
     FIELDS(Bg, Bg2, Progress_Z, Progress_X, zProgress, xProgress, Target, target_finish, little_target, targetText,
            DRewardItem, HRewardBg, bank_coin_text, bank_progress_text, bankTips, Bank_TEXT, RewardCountText,
-           bank_progress, bankBtn, borkLock, BoardSceneObject, rewardLine)
+           bank_progress, bankBtn, borkLock, BoardSceneObject, rewardLine, ticket1_text, ticket2_text)
 
     /// The list row that the object shows.
     int Index = -1;

@@ -30,16 +30,22 @@ void UIPassPage::InitEvent() {
     animMask->SetActive(false);
 }
 
+// Each open shows the layout of the theme that is current then, so that a new cycle's rewards come with its own art.
+// A page that is on show already, or whose points are still being spent, keeps its layout until a later open.
 void UIPassPage::Preload(Action cb) {
     PreloadCb = std::move(cb);
-    if (loadThemeFinish) return PreloadComplete();
-    if (!node->Find("Content")) LoadTheme();
+    const int theme = Pass().PassTheme();
+    const bool keep = theme == shownTheme || node->Parent() || Pass().IsLevelingUp();
+    if (loadThemeFinish && keep) return PreloadComplete();
+    if (loadThemeFinish) DropTheme();
+    if (loadingTheme != theme) LoadTheme(theme);
 }
 
-// The layout of the theme that is current at the first open serves for the whole run.
-void UIPassPage::LoadTheme() {
-    const std::string key = ResLoader::TemplateKey(fmt::format("UI/Pass/UIPassTheme{}", Pass().PassTheme()));
-    AdrResManager::LoadAssetAsync(key, WhileAlive([this, key](const std::shared_ptr<Asset>& asset) {
+void UIPassPage::LoadTheme(int theme) {
+    loadingTheme = theme;
+    const std::string key = ResLoader::TemplateKey(fmt::format("UI/Pass/UIPassTheme{}", theme));
+    AdrResManager::LoadAssetAsync(key, WhileAlive([this, key, theme](const std::shared_ptr<Asset>& asset) {
+                                      loadingTheme = 0;
                                       const auto* layout = dynamic_cast<const Template*>(asset.get());
                                       if (!layout)
                                           return LogManager::LogError(fmt::format("{} is no page layout", key));
@@ -49,9 +55,27 @@ void UIPassPage::LoadTheme() {
                                       content->SetSiblingIndex(0);
                                       AdrResManager::Release(key);
                                       BindTheme();
+                                      shownTheme = theme;
                                       PreloadComplete();
                                   }),
-                                  [this] { PreloadTimeout(); });
+                                  [this] {
+                                      loadingTheme = 0;
+                                      PreloadTimeout();
+                                  });
+}
+
+// Everything that the layout bound goes with it; the next layout binds its own.
+void UIPassPage::DropTheme() {
+    loadThemeFinish = false;
+    shownTheme = 0;
+    activateLoop.Cancel();
+    boardTween.Kill();
+    Bus().unRegister(EventID_Pass_Upgrate, this);
+    Pass().OnTimeChane.Remove(this);
+    Pass().OnBuyPass.Remove(this);
+    _passItemsCatch.clear();
+    textsCatch.clear();
+    if (const Ref<Node> content = node->Find("Content")) content->Destroy();
 }
 
 void UIPassPage::BindTheme() {
@@ -95,7 +119,7 @@ void UIPassPage::BindTheme() {
     Bus().Register(EventID_Pass_Upgrate, this, [this](const Payload& obj) { UpdateLevelText(obj); });
     Pass().OnTimeChane.Add(this, [this] { OnPassTimeChane(); });
     Pass().OnBuyPass.Add(this, [this] { RefreshActiveAndUpgrade(); });
-    Run(PlayActivateLoop());
+    activateLoop = Run(PlayActivateLoop());
     loadThemeFinish = true;
 }
 
@@ -144,12 +168,16 @@ void UIPassPage::UpdateFunc(int index, const Ref<Node>& rowObject) {
     switch (data.psiType) {
         case PSIType::End: return FillBank(*item);
         case PSIType::Body: return FillLevel(*item, data);
-        case PSIType::Head: {
-            rowObject->Find("Head")->SetActive(true);
-            return;
-        }
+        case PSIType::Head: return FillHead(*item);
         case PSIType::None: return;
     }
+}
+
+// The list makes no head row of its own; a row given one names the two tracks, as the page's header does.
+void UIPassPage::FillHead(PassItem& item) {
+    item.node->Find("Head")->SetActive(true);
+    item.ticket1_text->SetText(Localised(kFreeTrackText));
+    item.ticket2_text->SetText(Localised(kPremiumTrackText));
 }
 
 void UIPassPage::FillBank(PassItem& item) {

@@ -20,7 +20,7 @@ public:
     static constexpr float kHeadHeight = 114.5f, kBodyHeight = 284, kEndHeight = 375;
 
     void InitEvent() override;
-    /// The first open waits for the theme's layout.
+    /// An open waits for the layout of the current theme, when it is not the one shown last.
     void Preload(Action cb) override;
     void InitView() override;
     void Close() override;
@@ -37,16 +37,20 @@ public:
     Ref<PassItem> ShowRowOfLevel(int level);
     const std::vector<PassScrollItemData>& Rows() const { return passDatas; }
     bool IsThemeLoaded() const { return loadThemeFinish; }
+    /// The theme whose layout the page holds; 0 while it holds none.
+    int ShownTheme() const { return shownTheme; }
 
 protected:
     void OnLateUpdate() override;
 
 private:
-    void LoadTheme();
+    void LoadTheme(int theme);
     void BindTheme();
+    void DropTheme();
     void GenerateDatas();
     void RefreshShowByData();
     void UpdateFunc(int index, const Ref<Node>& rowObject);
+    void FillHead(PassItem& item);
     void FillBank(PassItem& item);
     void FillLevel(PassItem& item, const PassScrollItemData& row);
     Task UpdateboardProgress(float targetValue, std::string text);
@@ -71,6 +75,9 @@ private:
     /// Every label of the themed layout by its node's name, hidden ones included.
     std::map<std::string, Ref<Label>> textsCatch;
     bool loadThemeFinish = false;
+    /// The theme of the layout held, and of the one on its way; 0 for none.
+    int shownTheme = 0, loadingTheme = 0;
+    TaskHandle activateLoop;
     /// A basic pass bought from the page itself is on its way.
     bool isBuiUnlock = false;
     Tween boardTween, maskTween;

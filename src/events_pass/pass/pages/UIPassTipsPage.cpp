@@ -4,8 +4,15 @@
 
 REGISTER_COMPONENT(UIPassTipsPage);
 
+// Each open shows the panel of the theme that is current then.
+void UIPassTipsPage::InitView() {
+    if (PassController::instance().PassTheme() != shownTheme) RefreshParts();
+    UIAnimPage_1::InitView();
+}
+
 void UIPassTipsPage::UpdateTranform() {
-    const std::string panel = fmt::format("Panel{}", PassController::instance().PassTheme());
+    shownTheme = PassController::instance().PassTheme();
+    const std::string panel = fmt::format("Panel{}", shownTheme);
     for (const Ref<Node>& each : node->Children()) {
         if (each->name.starts_with("Panel")) each->SetActive(each->name == panel);
     }

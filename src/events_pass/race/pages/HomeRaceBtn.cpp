@@ -2,11 +2,16 @@
 
 #include "events_pass/race/RaceController.h"
 #include "events_pass/race/RaceTypes.h"
+#include "foundation/time/TimerUtil.h"
 #include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(HomeRaceBtn);
 
-bool HomeRaceBtn::IsValid() { return RaceController::instance().IsShowUI(); }
+// The end of the race day hides the button, also while a won race waits there for its result.
+bool HomeRaceBtn::IsValid() {
+    const RaceController& race = RaceController::instance();
+    return race.IsShowUI() && TimerUtil::GetTimeStamp() < race.GetLastTimeStamp();
+}
 
 void HomeRaceBtn::OnEnable() {
     Bus().Register(EventID_Race_Complete, this, [this] { OnHide(); });

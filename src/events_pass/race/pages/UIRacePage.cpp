@@ -57,7 +57,10 @@ void UIRacePage::InitView() {
     racers = Tasks::Start(this, UpdateRacers());
     const RaceController& race = RaceController::instance();
     titleText2->SetText(Localised(kTitleText, race.GetRaceEndLevel()));
-    countDownText->StartCountdown(race.GetLastTimeStamp(), [this] { Close(); });
+    // The day's end closes the page, unless it has a won race still to pay.
+    countDownText->StartCountdown(race.GetLastTimeStamp(), [this] {
+        if (!RaceController::instance().IsResultOwed()) Close();
+    });
 }
 
 void UIRacePage::Close() {

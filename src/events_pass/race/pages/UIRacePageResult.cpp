@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstText = 9307, kSecondText = 9308, kThirdText = 9309, kLowerText = 9310;
 constexpr float kMaskAlpha = 0.6f, kMaskSeconds = 0.3f, kGrowSeconds = 0.5f, kHoldSeconds = 1.5f;
 /// The rank panel's size while closed and once open, in units.
-constexpr Vec2 kRankClosed{0, 107}, kRankOpen{480, 107};
+constexpr Vec2 kRankClosed{0, 107}, kRankOpen{440, 107};
 
 }  // namespace
 
