@@ -40,7 +40,9 @@ TEST_P(Gallery, OnATallScreen) {
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-    Wait(3.3);
+    Wait(1.2);
+    Shoot("Tall-GameIntro");
+    Wait(2.1);
     ReadThePuzzleStoryIfShown();
     Shoot("Tall-UIGamePage");
 }
