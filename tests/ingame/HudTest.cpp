@@ -1,10 +1,12 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "foundation/tables/ConfigData.h"
 #include "ingame/InGameTest.h"
+#include "ingame/hud/UIGamePage.h"
 #include "ingame/tutorial/UIScrewGuidePage.h"
 
 namespace {
@@ -67,6 +69,20 @@ TEST_F(Hud, TheIntroCardsCountStandsClearOfItsScrew) {
         }
         EXPECT_GT(framesSeen, 60) << "the card showed";
     }
+}
+
+TEST_F(Hud, AShowPutsTheAlbumPictureBackInThePageAfterAFlightCutShort) {
+    Play(2);
+    const Ref<UIGamePage> page = Pages().GetUI<UIGamePage>();
+    const Ref<Node> root = page->node->Find("GameCollectItem/Root");
+    const Ref<Canvas> canvas = root->Get<Canvas>();
+    page->PlayGameCollectItem(Vec3(0), nullptr);
+    driver->Wait(0.3);
+    ASSERT_TRUE(canvas->overrideSorting) << "the picture flies above the page";
+    Tweens::Kill(root);
+    Pages().PushView(UIConfig::UIGamePage);
+    driver->Wait(0.1);
+    EXPECT_FALSE(canvas->overrideSorting);
 }
 
 TEST_F(Hud, TheLockedSlotsAreOfferedWhereTheyStand) {
