@@ -10,6 +10,7 @@
 #include "ingame/result/WinRules.h"
 #include "ingame/tutorial/GuideController.h"
 #include "shop/deposit/DepositController.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIGameWinPage3);
 
@@ -43,9 +44,10 @@ void UIGameWinPage3::InitEvent() {
     flystr = Child("Panel/flystr");
     coin = Child("Panel/flystr/Coin");
     InitUIComponents({"FinerPoint", "closeBtn"});
+    closeBtn = GetUIComponent<AButton>("closeBtn");
 
     backBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
-    GetUIComponent<AButton>("closeBtn")->onClick.Add(this, [this] { OnBackBtnClick(); });
+    closeBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
     nextBtn->onClick.Add(this, [this] { OnNextBtnClick(); });
     LanguageManager::instance->RegisterLabelText(levelText,
                                                  [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
@@ -59,8 +61,10 @@ Task UIGameWinPage3::Open() {
     for (const Ref<AButton>& button : {backBtn, nextBtn}) {
         button->node->SetLocalScale(0);
         Tweens::Scale(button->node, 1, kPopSeconds);
-        button->SetEnabled(false);
     }
+    // The close button leads home as the back button does, so it waits with the others: a page left at once would
+    // have the decoration tutorial start over a page that is gone.
+    for (const Ref<AButton>& button : {backBtn, nextBtn, closeBtn}) button->SetEnabled(false);
     PiggyBtn->SetLocalScale(1);
     const bool piggy = DepositController::instance().IsShow();
     Piggy->SetActive(piggy);
@@ -76,8 +80,9 @@ Task UIGameWinPage3::Open() {
     levelText->SetText(LevelTitle(FinishedLevel()));
 
     co_await Seconds(kButtonsLockedSeconds);
-    for (const Ref<AButton>& button : {backBtn, nextBtn}) button->SetEnabled(true);
-    if (GameManager::IsSystemUnlock(SystemUnlockType::Build, false) &&
+    for (const Ref<AButton>& button : {backBtn, nextBtn, closeBtn}) button->SetEnabled(true);
+    // The step copies the page's buttons and points at them, so it starts only over a page that still shows.
+    if (Pages().IsShowView(UIConfig::UIGameWinPage3) && GameManager::IsSystemUnlock(SystemUnlockType::Build, false) &&
         GuideController::instance().IsShowGuide(GuideType::BHStep1)) {
         GuideController::instance().ShowGuide(GuideType::BHStep1);
     }

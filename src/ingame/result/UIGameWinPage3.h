@@ -37,7 +37,7 @@ private:
     Task PlayPiggyCoinAnim();
     Task ReviewLater();
 
-    Ref<AButton> backBtn, nextBtn;
+    Ref<AButton> backBtn, nextBtn, closeBtn;
     Ref<Label> levelText, NumberText, PiggyNum;
     Ref<Node> Piggy, PiggyBtn, flystr, coin;
     int interstitialShowCount = 0;
