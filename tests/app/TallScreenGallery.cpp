@@ -21,7 +21,7 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kOpened = {{
 }  // namespace
 
 TEST_P(Gallery, OnATallScreen) {
-    GiveRecord("PlayerSaveData", {{"level", kLevel}});
+    GiveRecord("PlayerSaveData", {{"level", kLevel}, {"autoReview", 1}});
     Start({"--size", kTallScreen});
     PassController::instance().ActivatePassEvent();
     ReachHomeWithNothingOverIt(3);
@@ -45,4 +45,10 @@ TEST_P(Gallery, OnATallScreen) {
     Wait(2.1);
     ReadThePuzzleStoryIfShown();
     Shoot("Tall-UIGamePage");
+
+    // The win page as its piggy coins fly.
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    Wait(1.3);
+    Shoot("Tall-UIGameWinPage3");
 }

@@ -1,5 +1,6 @@
 #include "ingame/result/UIGameWinPage3.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/inventory/Items.h"
@@ -17,7 +18,7 @@ REGISTER_COMPONENT(UIGameWinPage3);
 namespace {
 
 constexpr float kPopSeconds = 0.5f, kButtonsLockedSeconds = 0.5f, kReviewDelaySeconds = 0.5f;
-constexpr float kCoinDelaySeconds = 1, kCoinFlightSeconds = 0.5f, kPiggyStaysSeconds = 1, kPiggyShrinkSeconds = 0.5f;
+constexpr float kCoinDelaySeconds = 1, kCoinsCountedSeconds = 0.5f, kPiggyStaysSeconds = 1, kPiggyShrinkSeconds = 0.5f;
 /// From this level on (the one to play next) the page offers the way home.
 constexpr int kHomeFromLevel = 5;
 
@@ -42,7 +43,7 @@ void UIGameWinPage3::InitEvent() {
     PiggyNum = Child<Label>("Panel/RewardItemList/Piggy/PiggyNumber");
     PiggyBtn = Child("Panel/PigBtn");
     flystr = Child("Panel/flystr");
-    coin = Child("Panel/flystr/Coin");
+    coinAnims = node->GetAllInChildren<GameCoinAnim>(true);
     InitUIComponents({"FinerPoint", "closeBtn"});
     closeBtn = GetUIComponent<AButton>("closeBtn");
 
@@ -51,10 +52,14 @@ void UIGameWinPage3::InitEvent() {
     nextBtn->onClick.Add(this, [this] { OnNextBtnClick(); });
     LanguageManager::instance->RegisterLabelText(levelText,
                                                  [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
-    coin->SetActive(false);
+    for (const Ref<GameCoinAnim>& coins : coinAnims) coins->node->SetActive(false);
 }
 
-void UIGameWinPage3::InitView() { Run(Open()); }
+void UIGameWinPage3::InitView() {
+    // A flight cut short by an earlier close left its widget up; each opening finds them all at rest.
+    for (const Ref<GameCoinAnim>& coins : coinAnims) coins->node->SetActive(false);
+    Run(Open());
+}
 
 // Not tied to the page: a player who leaves at once still gets the review prompt that is due.
 Task UIGameWinPage3::Open() {
@@ -92,13 +97,13 @@ Task UIGameWinPage3::Open() {
 
 Task UIGameWinPage3::PlayPiggyCoinAnim() {
     co_await Seconds(kCoinDelaySeconds);
-    if (coin->IsActive()) co_return;
-    coin->SetActive(true);
-    coin->SetLocalPosition(Vec3(0));
-    Tweens::Move(coin, PiggyBtn->Position(), kCoinFlightSeconds).SetEase(Ease::InQuad);
-    co_await Seconds(kCoinFlightSeconds);
-    coin->SetActive(false);
-    Tweens::PunchScale(PiggyBtn, Vec3(0.2f), 0.2f);
+    const auto idle = std::ranges::find_if(
+        coinAnims, [](const Ref<GameCoinAnim>& coins) { return coins && !coins->node->IsActive(); });
+    if (idle == coinAnims.end()) co_return;
+    const Ref<Node> parent = (*idle)->node->Parent();
+    const Vec2 start(parent->ToLocal(Canvas::ToWorld(Canvas::ToScreen(flystr->Position()))));
+    (*idle)->PlayLocalMove(start, PiggyBtn->Position());
+    co_await Seconds(kCoinsCountedSeconds);
     Bus().Publish(EventID_Item_UpdateNum, ToInt(ItemId::Pigge));
     co_await Seconds(kPiggyStaysSeconds);
     Tweens::Scale(PiggyBtn, 0, kPiggyShrinkSeconds);
