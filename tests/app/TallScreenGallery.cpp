@@ -21,7 +21,7 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kOpened = {{
 }  // namespace
 
 TEST_P(Gallery, OnATallScreen) {
-    GiveRecord("PlayerSaveData", {{"level", kLevel}});
+    GiveRecord("PlayerSaveData", {{"level", kLevel}, {"autoReview", 1}});
     Start({"--size", kTallScreen});
     PassController::instance().ActivatePassEvent();
     ReachHomeWithNothingOverIt(3);
@@ -40,7 +40,15 @@ TEST_P(Gallery, OnATallScreen) {
     Tap("UIHomePage/Bottm/HomeStartBtn");
     Do("until UIGamePage");
     ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-    Wait(3.3);
+    Wait(1.2);
+    Shoot("Tall-GameIntro");
+    Wait(2.1);
     ReadThePuzzleStoryIfShown();
     Shoot("Tall-UIGamePage");
+
+    // The win page as its piggy coins fly.
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    Wait(1.3);
+    Shoot("Tall-UIGameWinPage3");
 }

@@ -1,7 +1,9 @@
+#include "engine/canvas/Canvas.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/saves/ShopRecords.h"
 #include "foundation/settings/BMSConfig.h"
+#include "ingame/hud/GameCoinAnim.h"
 #include "ingame/result/UIGameWinPage3.h"
 #include "ingame/result/WinRules.h"
 #include "support/GameTest.h"
@@ -93,6 +95,96 @@ TEST_F(WinPage, TheNoAdsOfferComesFirstThenEveryFourthLeave) {
 }  // namespace
 
 namespace {
+
+/// How one coin of the piggy bank's flew, in seconds from the page's opening and in screen units.
+struct CoinFlight {
+    double shown = -1, hidden = -1;
+    Vec2 first{0}, last{0};
+    float biggest = 0;
+    std::vector<Vec2> path;
+};
+
+/// Follows the page's coins frame by frame for `seconds`, and the largest that `bank` grows meanwhile.
+std::vector<CoinFlight> FollowTheCoins(Driver& driver, const GameCoinAnim& coins, double seconds, const Node& bank,
+                                       float& bankBiggest) {
+    std::vector<CoinFlight> flights(coins.moveObjs.size());
+    for (int frame = 1; frame <= seconds * 60; ++frame) {
+        driver.Wait(1.0 / 60);
+        bankBiggest = std::max(bankBiggest, bank.LocalScale().x);
+        for (size_t i = 0; i < flights.size(); ++i) {
+            CoinFlight& flight = flights[i];
+            const Ref<Node>& coin = coins.moveObjs[i];
+            if (!coin->IsActiveInHierarchy()) {
+                if (flight.shown >= 0 && flight.hidden < 0) flight.hidden = frame / 60.0;
+                continue;
+            }
+            const Vec2 at = Canvas::ToScreen(coin->Position());
+            if (flight.shown < 0) flight = {.shown = frame / 60.0, .first = at};
+            flight.last = at;
+            flight.path.push_back(at);
+            flight.biggest = std::max(flight.biggest, coin->LocalScale().x);
+        }
+    }
+    return flights;
+}
+
+/// The farthest that a path strays from the straight line between its ends.
+float Bend(const std::vector<Vec2>& path) {
+    const Vec2 along = glm::normalize(path.back() - path.front());
+    float farthest = 0;
+    for (const Vec2 point : path) {
+        const Vec2 off = point - path.front();
+        farthest = std::max(farthest, std::abs(off.x * along.y - off.y * along.x));
+    }
+    return farthest;
+}
+
+// A second after the page opens the piggy coins rise from their cell one after another, 0.06 s apart, and arc over
+// to the bank, each swelling for a moment as it lands; the bank itself only shrinks away afterwards. A page left in
+// the middle of the flight flies its coins again when it next opens.
+TEST_F(WinPage, ThePiggyCoinsFlyOneAfterAnotherOnACurveToTheBank) {
+    GiveRecord("PlayerSaveData", {{"level", 2}});
+    Start();
+    Do("until UIGamePage");
+    driver->Wait(3.5);
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    const Ref<Node> page = Pages().GetUI(UIConfig::UIGameWinPage3)->node;
+    const Ref<GameCoinAnim> coins = page->GetInChildren<GameCoinAnim>(true);
+    ASSERT_TRUE(coins);
+    ASSERT_GE(coins->moveObjs.size(), 3u);
+    const Ref<Node> bank = page->Find("Panel/PigBtn");
+
+    float bankBiggest = 0;
+    const std::vector<CoinFlight> flights = FollowTheCoins(*driver, *coins, 2.2, *bank, bankBiggest);
+    const Vec2 start = Canvas::ToScreen(page->Find("Panel/flystr")->Position());
+    const Vec2 end = Canvas::ToScreen(bank->Position());
+    for (size_t i = 0; i < flights.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CoinFlight& flight = flights[i];
+        ASSERT_GE(flight.shown, 0) << "every coin flies";
+        EXPECT_NEAR(flight.shown, 1 + 0.06 * static_cast<double>(i), 0.04);
+        EXPECT_NEAR(flight.hidden - flight.shown, 0.7, 0.05) << "0.6 s of flight and a short swell";
+        EXPECT_LT(glm::distance(flight.first, start), 30) << "from the coins' cell, give or take a frame's travel";
+        EXPECT_LT(glm::distance(flight.last, end), 8) << "to the bank";
+        EXPECT_GT(Bend(flight.path), 40) << "along a curve";
+        EXPECT_GT(flight.biggest, 1.05f) << "swelling as it lands";
+    }
+    EXPECT_FALSE(coins->node->IsActive()) << "the flight is over";
+    EXPECT_LE(bankBiggest, 1) << "the bank is not punched";
+
+    // Left in mid-flight, then opened again.
+    Pages().CloseView(UIConfig::UIGameWinPage3);
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    driver->Wait(1.2);
+    Pages().CloseView(UIConfig::UIGameWinPage3);
+    driver->Wait(0.5);
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    const std::vector<CoinFlight> again = FollowTheCoins(*driver, *coins, 1.5, *bank, bankBiggest);
+    EXPECT_GE(again.front().shown, 0) << "the coins fly again";
+}
 
 TEST_F(WinPage, TheUnwiredShareAsksTheHostAndNoAlbumCellIsLocked) {
     Start();

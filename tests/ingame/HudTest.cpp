@@ -1,8 +1,12 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "foundation/tables/ConfigData.h"
 #include "ingame/InGameTest.h"
+#include "ingame/hud/UIGamePage.h"
 #include "ingame/tutorial/UIScrewGuidePage.h"
 
 namespace {
@@ -37,6 +41,48 @@ TEST_F(Hud, TheCountersFollowThePullsAndTheBoxes) {
     EXPECT_EQ(TextOf("UIGamePage/Top/Title/Text"), Localised(5001, 5));
     EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Text"), Localised(16, LevelGlobal::MaxNailNum));
     EXPECT_EQ(TextOf("UIGamePage/GameLayerItem2/Title/Text"), fmt::format("0/{}", 3 * LevelGlobal::MaxMatchObjNum));
+}
+
+// Levels of one, two and three digits of screws: from the card's growth to its fading, the screw, drawn large and
+// then flying off, never reaches the count beside it, and the count fits its box at full size.
+TEST_F(Hud, TheIntroCardsCountStandsClearOfItsScrew) {
+    Play(2);
+    const Ref<Node> page = Pages().GetUI(UIConfig::UIGamePage)->node;
+    const Ref<Node> stage = page->Find("Stage"), screw = page->Find("Stage/Move/ScrewSpot/LuoMuImage");
+    const Ref<Label> count = page->Find("Stage/Move/Bg2/Target")->Get<Label>();
+    const Ref<CanvasGroup> card = page->Find("Stage/Move/Bg2")->Get<CanvasGroup>();
+    for (const auto& [level, digits] : std::vector<std::pair<int, size_t>>{{1, 1}, {12, 2}, {60, 3}}) {
+        SCOPED_TRACE(level);
+        Do(fmt::format("level {}", level));
+        EXPECT_EQ(count->text, std::to_string(LevelGlobal::MaxNailNum));
+        EXPECT_EQ(count->text.size(), digits);
+        EXPECT_LE(count->MeasureWidth(count->text), count->node->Size().x);
+        int framesSeen = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            driver->Wait(1.0 / 60);
+            const Rect head = Canvas::ScreenRect(*screw), box = Canvas::ScreenRect(*count->node);
+            if (!stage->IsActiveInHierarchy() || card->alpha <= 0 || box.IsEmpty()) continue;
+            ++framesSeen;
+            const bool sideBySide = head.max.y > box.min.y && head.min.y < box.max.y;
+            EXPECT_FALSE(sideBySide && head.max.x >= box.min.x)
+                << "frame " << frame << ": the screw reaches " << head.max.x << ", the count starts at " << box.min.x;
+        }
+        EXPECT_GT(framesSeen, 60) << "the card showed";
+    }
+}
+
+TEST_F(Hud, AShowPutsTheAlbumPictureBackInThePageAfterAFlightCutShort) {
+    Play(2);
+    const Ref<UIGamePage> page = Pages().GetUI<UIGamePage>();
+    const Ref<Node> root = page->node->Find("GameCollectItem/Root");
+    const Ref<Canvas> canvas = root->Get<Canvas>();
+    page->PlayGameCollectItem(Vec3(0), nullptr);
+    driver->Wait(0.3);
+    ASSERT_TRUE(canvas->overrideSorting) << "the picture flies above the page";
+    Tweens::Kill(root);
+    Pages().PushView(UIConfig::UIGamePage);
+    driver->Wait(0.1);
+    EXPECT_FALSE(canvas->overrideSorting);
 }
 
 TEST_F(Hud, TheLockedSlotsAreOfferedWhereTheyStand) {

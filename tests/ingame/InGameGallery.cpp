@@ -15,6 +15,22 @@ TEST_P(Gallery, TheGamePageWithItsTutorial) {
     Shoot("GameTutorialTap");
 }
 
+// The intro's card for counts of one, two and three digits: grown in, and as its screw sets off for the pill.
+TEST_P(Gallery, TheIntroCards) {
+    GiveRecord("PlayerSaveData", {{"level", 2}});
+    GiveRecord("PuzzleData", {{"isFirst", false}});  // the puzzle's story has been read
+    Start();
+    Do("until UIGamePage");
+    for (const int level : {1, 12, 60}) {
+        Do(fmt::format("level {}", level));
+        driver->Wait(1.4);
+        Shoot(fmt::format("GameIntro{}", level));
+        driver->Wait(0.45);
+        Shoot(fmt::format("GameIntro{}Flying", level));
+        driver->Wait(2.4);
+    }
+}
+
 TEST_P(Gallery, TheGetAPropPageAndTheBreakTips) {
     Start();
     Do("until UIGamePage");

@@ -1,4 +1,5 @@
 #include "engine/canvas/Effects.h"
+#include "engine/canvas/Image.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/LevelGlobal.h"
 #include "gameplay/level/physics/ItemObj.h"
@@ -135,6 +136,26 @@ TEST_F(PropUse, WithoutACardThePageSendsToTheShopAndStays) {
 }  // namespace
 
 namespace {
+
+// Each prop's picture shows at the size it was drawn for, whichever the page showed before.
+TEST_F(PropUse, ThePagesPictureTakesItsOwnSize) {
+    Play(2);
+    for (const PropType type :
+         {PropType::UnlockBox, PropType::AddSpareSlot, PropType::BreakItem, PropType::ClearNail}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        UIGamePropPageVo vo;
+        vo.propType = type;
+        vo.itemId = static_cast<ItemId>(static_cast<int>(type) + 1);
+        Pages().PushView(UIConfig::UIGamePropPage, vo);
+        Do("until UIGamePropPage");
+        driver->Wait(0.2);
+        const Ref<Image> icon = FindShown("UIGamePropPage/Panel/Item")->Get<Image>();
+        ASSERT_TRUE(icon->sprite);
+        EXPECT_GT(icon->sprite->size.x, 0);
+        EXPECT_EQ(icon->node->Size(), icon->sprite->size);
+        Pages().CloseView(UIConfig::UIGamePropPage);
+    }
+}
 
 TEST_F(PropUse, ARefreshSwitchesOffTheButtonsEffects) {
     Play(2);

@@ -1,6 +1,7 @@
 #include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "gameplay/startup/GameManager.h"
 #include "ingame/InGameTest.h"
 #include "ingame/tutorial/GuideController.h"
 #include "ingame/tutorial/UIGuidePage.h"
@@ -100,6 +101,34 @@ TEST_F(Tutorial, TheCardStepEndsWhenTheRevivePageClosesWhileTheCardFlies) {
     ASSERT_TRUE(driver->WaitUntil([] { return Running() == GuideType::None; }, 5));
     EXPECT_TRUE(Guides().IsCompleteGuide(GuideType::AdCard));
     EXPECT_EQ(Count(ItemId::UniversalCard), 1);
+}
+
+// The win page's close button leads home as its back button does, and waits out the first half-second with it; the
+// houses' first step starts only over a win page that still shows, and one that did not start is not recorded.
+TEST_F(Tutorial, TheWinPagesFirstStepWaitsForThePageAndOnlyStartsOverIt) {
+    Play(4, {{"autoReview", 1}});
+    Do("level 5");
+    ASSERT_TRUE(GameManager::IsSystemUnlock(SystemUnlockType::Build, false));
+    driver->Wait(kIntroSeconds);
+
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    Pages().CloseView(UIConfig::UIGameWinPage3);
+    driver->Wait(1.5);
+    EXPECT_EQ(Running(), GuideType::None) << "no step over a page that has gone";
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGuidePage));
+    EXPECT_TRUE(Guides().IsShowGuide(GuideType::BHStep1)) << "still to come";
+
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    // Once the page has grown in, but before its buttons wake.
+    driver->Wait(0.3);
+    driver->Click(Canvas::ScreenRect(*FindShown("UIGameWinPage3/Panel/closeBtn")).Center());
+    driver->Wait(0.1);
+    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGameWinPage3)) << "the close button waits with the others";
+    ASSERT_TRUE(Reaches(GuideType::BHStep1));
+    EXPECT_TRUE(Pages().IsShowView(UIConfig::UIGameWinPage3));
+    EXPECT_TRUE(Shown("CopyBtn/closeBtn(Clone)")) << "the step's copies lie over the page";
 }
 
 TEST_F(Tutorial, AStepAskedForWhileAnotherRunsIsDropped) {

@@ -90,6 +90,8 @@ void UIGamePage::InitView() {
     Bus().Publish(EventId_ChangeBGMState, true);
     InitUI();
     if (!std::exchange(loadingDone, true)) Bus().Publish(EventId_Loading_SetProgress, 1.0f);
+    // The album picture is lifted above the page while it flies; a flight cut short must not leave it there.
+    collectItem->SetCanvasOSActive(false);
 }
 
 void UIGamePage::InitUI() {

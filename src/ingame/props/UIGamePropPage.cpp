@@ -65,6 +65,7 @@ void UIGamePropPage::UpdateUI() {
             WhileAlive([this, icon = std::string(offer->icon)](const std::shared_ptr<SpriteAtlas>& atlas) {
                 if (!iconImg || !atlas) return;
                 iconImg->sprite = atlas->GetSprite(icon);
+                iconImg->SetNativeSize();
             }));
     }
     coinText->SetText(std::to_string(needCoin));

@@ -1,5 +1,6 @@
 #include "ingame/result/UIGameWinPage3.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/inventory/Items.h"
@@ -10,13 +11,14 @@
 #include "ingame/result/WinRules.h"
 #include "ingame/tutorial/GuideController.h"
 #include "shop/deposit/DepositController.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIGameWinPage3);
 
 namespace {
 
 constexpr float kPopSeconds = 0.5f, kButtonsLockedSeconds = 0.5f, kReviewDelaySeconds = 0.5f;
-constexpr float kCoinDelaySeconds = 1, kCoinFlightSeconds = 0.5f, kPiggyStaysSeconds = 1, kPiggyShrinkSeconds = 0.5f;
+constexpr float kCoinDelaySeconds = 1, kCoinsCountedSeconds = 0.5f, kPiggyStaysSeconds = 1, kPiggyShrinkSeconds = 0.5f;
 /// From this level on (the one to play next) the page offers the way home.
 constexpr int kHomeFromLevel = 5;
 
@@ -41,26 +43,33 @@ void UIGameWinPage3::InitEvent() {
     PiggyNum = Child<Label>("Panel/RewardItemList/Piggy/PiggyNumber");
     PiggyBtn = Child("Panel/PigBtn");
     flystr = Child("Panel/flystr");
-    coin = Child("Panel/flystr/Coin");
+    coinAnims = node->GetAllInChildren<GameCoinAnim>(true);
     InitUIComponents({"FinerPoint", "closeBtn"});
+    closeBtn = GetUIComponent<AButton>("closeBtn");
 
     backBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
-    GetUIComponent<AButton>("closeBtn")->onClick.Add(this, [this] { OnBackBtnClick(); });
+    closeBtn->onClick.Add(this, [this] { OnBackBtnClick(); });
     nextBtn->onClick.Add(this, [this] { OnNextBtnClick(); });
     LanguageManager::instance->RegisterLabelText(levelText,
                                                  [this] { levelText->SetText(LevelTitle(FinishedLevel())); });
-    coin->SetActive(false);
+    for (const Ref<GameCoinAnim>& coins : coinAnims) coins->node->SetActive(false);
 }
 
-void UIGameWinPage3::InitView() { Run(Open()); }
+void UIGameWinPage3::InitView() {
+    // A flight cut short by an earlier close left its widget up; each opening finds them all at rest.
+    for (const Ref<GameCoinAnim>& coins : coinAnims) coins->node->SetActive(false);
+    Run(Open());
+}
 
 // Not tied to the page: a player who leaves at once still gets the review prompt that is due.
 Task UIGameWinPage3::Open() {
     for (const Ref<AButton>& button : {backBtn, nextBtn}) {
         button->node->SetLocalScale(0);
         Tweens::Scale(button->node, 1, kPopSeconds);
-        button->SetEnabled(false);
     }
+    // The close button leads home as the back button does, so it waits with the others: a page left at once would
+    // have the decoration tutorial start over a page that is gone.
+    for (const Ref<AButton>& button : {backBtn, nextBtn, closeBtn}) button->SetEnabled(false);
     PiggyBtn->SetLocalScale(1);
     const bool piggy = DepositController::instance().IsShow();
     Piggy->SetActive(piggy);
@@ -76,8 +85,9 @@ Task UIGameWinPage3::Open() {
     levelText->SetText(LevelTitle(FinishedLevel()));
 
     co_await Seconds(kButtonsLockedSeconds);
-    for (const Ref<AButton>& button : {backBtn, nextBtn}) button->SetEnabled(true);
-    if (GameManager::IsSystemUnlock(SystemUnlockType::Build, false) &&
+    for (const Ref<AButton>& button : {backBtn, nextBtn, closeBtn}) button->SetEnabled(true);
+    // The step copies the page's buttons and points at them, so it starts only over a page that still shows.
+    if (Pages().IsShowView(UIConfig::UIGameWinPage3) && GameManager::IsSystemUnlock(SystemUnlockType::Build, false) &&
         GuideController::instance().IsShowGuide(GuideType::BHStep1)) {
         GuideController::instance().ShowGuide(GuideType::BHStep1);
     }
@@ -87,13 +97,13 @@ Task UIGameWinPage3::Open() {
 
 Task UIGameWinPage3::PlayPiggyCoinAnim() {
     co_await Seconds(kCoinDelaySeconds);
-    if (coin->IsActive()) co_return;
-    coin->SetActive(true);
-    coin->SetLocalPosition(Vec3(0));
-    Tweens::Move(coin, PiggyBtn->Position(), kCoinFlightSeconds).SetEase(Ease::InQuad);
-    co_await Seconds(kCoinFlightSeconds);
-    coin->SetActive(false);
-    Tweens::PunchScale(PiggyBtn, Vec3(0.2f), 0.2f);
+    const auto idle = std::ranges::find_if(
+        coinAnims, [](const Ref<GameCoinAnim>& coins) { return coins && !coins->node->IsActive(); });
+    if (idle == coinAnims.end()) co_return;
+    const Ref<Node> parent = (*idle)->node->Parent();
+    const Vec2 start(parent->ToLocal(Canvas::ToWorld(Canvas::ToScreen(flystr->Position()))));
+    (*idle)->PlayLocalMove(start, PiggyBtn->Position());
+    co_await Seconds(kCoinsCountedSeconds);
     Bus().Publish(EventID_Item_UpdateNum, ToInt(ItemId::Pigge));
     co_await Seconds(kPiggyStaysSeconds);
     Tweens::Scale(PiggyBtn, 0, kPiggyShrinkSeconds);

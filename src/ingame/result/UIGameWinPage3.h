@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Label.h"
+#include "ingame/hud/GameCoinAnim.h"
 #include "ui/controls/AButton.h"
 #include "ui/pages/UIBase.h"
 
@@ -37,9 +38,10 @@ private:
     Task PlayPiggyCoinAnim();
     Task ReviewLater();
 
-    Ref<AButton> backBtn, nextBtn;
+    Ref<AButton> backBtn, nextBtn, closeBtn;
     Ref<Label> levelText, NumberText, PiggyNum;
-    Ref<Node> Piggy, PiggyBtn, flystr, coin;
+    Ref<Node> Piggy, PiggyBtn, flystr;
+    std::vector<Ref<GameCoinAnim>> coinAnims;
     int interstitialShowCount = 0;
     bool interstitialShowFirst = true;
 };
