@@ -69,4 +69,19 @@ TEST_P(Gallery, TheHomePage) {
     Shoot("UIHomePageWithEveryButton");
 }
 
+/// What a player past the houses meets as the loading screen lifts: the home, with its house already standing.
+TEST_P(Gallery, TheFirstScreenPastTheHouses) {
+    GiveRecord("PlayerSaveData", {{"level", 13}});
+    GiveRecord("BuildHomeData", HalfBuiltHouse());
+    Start();
+    Shoot("Launch-UIHomePage");
+}
+
+TEST_P(Gallery, TheFirstScreenPastTheHousesOnATallScreen) {
+    GiveRecord("PlayerSaveData", {{"level", 13}});
+    GiveRecord("BuildHomeData", HalfBuiltHouse());
+    Start({"--size", "750x1624"});
+    Shoot("Tall-Launch-UIHomePage");
+}
+
 }  // namespace
