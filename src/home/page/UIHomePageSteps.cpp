@@ -123,7 +123,10 @@ Task UIHomePage::ProcedurePig() {
 // follows whenever the race has been decided.
 Task UIHomePage::ProcedureRace() {
     RaceController& race = RaceController::instance();
-    if (!race.IsShowUI()) co_return;
+    if (!race.IsShowUI()) {
+        FerolinLogger::Log(TAG, "ProcedureRace Done...");
+        co_return;
+    }
     const bool autoPop = race.IsAutoPop();
     if (race.IsJoin()) {
         race.UpdateRank();
