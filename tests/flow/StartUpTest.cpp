@@ -1,10 +1,13 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/Task.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "gameplay/startup/GameManager.h"
 #include "gameplay/startup/StartUpSteps.h"
+#include "home/decoration/BuildHomeController.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -42,6 +45,42 @@ TEST_F(StartUp, APlayerBeyondTheLevelListPrefetchesNoLevel) {
     const std::vector<float> seen = Progress({{"SYSTEM_LEVEL", std::vector<int>(8, 999)}});
     EXPECT_EQ(std::ranges::count(seen, 0.8f), 0);
     EXPECT_EQ(seen.back(), 1.0f);
+}
+
+/// Keeps loads that find nothing queued ahead of the game's own, frame after frame, so that each of its loads waits a
+/// few frames as it would on a slow phone.
+void SlowTheLoads() {
+    constexpr int kLoadsAFrame = 32, kBacklog = 3 * kLoadsAFrame;
+    const auto nothing = [] { Assets::LoadAsync("Test/Nothing", [](const std::shared_ptr<Asset>&) {}); };
+    for (int i = 0; i < kBacklog; ++i) nothing();
+    Tasks::Start(nullptr, [nothing]() -> Task {
+        for (;;) {
+            for (int i = 0; i < kLoadsAFrame; ++i) nothing();
+            co_await EndOfFrame();
+        }
+    });
+}
+
+// A player past the houses' unlock meets the home with its house standing, however slowly it loads: the home page
+// opens, and the loading screen lifts, only once the house has loaded.
+TEST_F(StartUp, APlayerPastTheHousesMeetsTheHomeOnlyOnceTheHouseStands) {
+    GiveRecord("PlayerSaveData", {{"level", 8}});
+    struct Seen {
+        bool slowed = false, ended = false, houseStood = false, homeAsked = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    Bus().Register(EventId_Loading_SetProgress, &self, [seen](const Payload& p) {
+        if (!std::exchange(seen->slowed, true)) SlowTheLoads();
+        if (p.As<float>() < 1 || seen->ended) return;
+        seen->ended = true;
+        seen->houseStood = BuildHomeController::instance().LoadFinish();
+        seen->homeAsked = Pages().IsShowView(UIConfig::UIHomePage) || Pages().IsLoading(UIConfig::UIHomePage);
+    });
+    Start();
+    ASSERT_TRUE(seen->ended);
+    EXPECT_TRUE(seen->houseStood);
+    EXPECT_TRUE(seen->homeAsked);
+    Do("until UIHomePage");
 }
 
 // Days by the calendar: the next day adds to the streak, a missed day restarts it, the same day counts nothing.

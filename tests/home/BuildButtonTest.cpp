@@ -42,6 +42,17 @@ TEST_F(BuildButton, WhileLockedItShowsItsLevelAndATapOnlyTellsIt) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIBuildHomePage));
 }
 
+// The bubble answers to the shown house alone: a player who comes home before the houses open already sees what the
+// house's next step will cost.
+TEST_F(BuildButton, TheBubbleShowsTheNextStepsPriceWhileTheHousesAreStillLocked) {
+    Home(2, 500);
+    const Ref<Node> bubble = FindShown("UIHomePage/Bottm/BuildProcess");
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->IsActiveInHierarchy());
+    EXPECT_EQ(TextOf("UIHomePage/Bottm/BuildProcess/Content/ptext"),
+              std::to_string(BuildHomeController::instance().GetCurrentHomeUpgradNeedCost()));
+}
+
 TEST_F(BuildButton, ItsDotFollowsTheNutsAndATapSlidesTheHomeAwayForTheHouses) {
     Home(40, 0);
     EXPECT_FALSE(Shown("Lock"));

@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+#include "events_pass/race/RaceController.h"
 #include "foundation/language/LanguageManager.h"
 #include "gameplay/progress/LevelEnums.h"
 #include "gameplay/startup/GameManager.h"
@@ -53,6 +55,21 @@ TEST_F(EntrySequence, APlayerInTheRaceIsNeverInvitedEvenWhenTheInvitationIsDue) 
     OpenHomeAt(9);
     EXPECT_FALSE(AskedFor("UIRaceJoinPage"));
     EXPECT_FALSE(AskedFor("UIRacePage")) << "the race is not decided yet";
+}
+
+// Each step that may wait says that it is done, whichever way it went: here the race has not opened yet.
+TEST_F(EntrySequence, EachWaitingStepSaysWhenItIsDoneEvenWhenItHadNothingToShow) {
+    auto done = std::make_shared<std::vector<std::string>>();
+    Log::Listen(self.WhileAlive([done](Log::Severity, const std::string& line) {
+        constexpr std::string_view kTag = "UIHomePage.Procedure - ";
+        if (const size_t at = line.find(kTag); at != std::string::npos) done->push_back(line.substr(at + kTag.size()));
+    }));
+    OpenHomeAt(8);
+    ASSERT_FALSE(RaceController::instance().IsShowUI());
+    CloseTheWeeklyTasksIfShown();
+    driver->Wait(1);
+    EXPECT_EQ(*done, (std::vector<std::string>{"ProcedurePig Done...", "ProcedureRace Done...",
+                                               "ProcedureWeeklyTask Done...", "ProcedureTurntable Done..."}));
 }
 
 TEST_F(EntrySequence, TheStartButtonFollowsTheLanguageAtOnce) {

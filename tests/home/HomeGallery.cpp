@@ -69,4 +69,20 @@ TEST_P(Gallery, TheHomePage) {
     Shoot("UIHomePageWithEveryButton");
 }
 
+/// What a player past the houses meets as the loading screen lifts: the home, with its house already standing. At
+/// level 8, with the unlocks announced, nothing opens over it.
+TEST_P(Gallery, TheFirstScreenPastTheHouses) {
+    GiveRecord("PlayerSaveData", {{"level", 8}, {"systemUnlockDic", {{"0", 1}, {"2", 1}, {"4", 1}}}});
+    GiveRecord("BuildHomeData", HalfBuiltHouse());
+    Start();
+    Shoot("Launch-UIHomePage");
+}
+
+TEST_P(Gallery, TheFirstScreenPastTheHousesOnATallScreen) {
+    GiveRecord("PlayerSaveData", {{"level", 8}, {"systemUnlockDic", {{"0", 1}, {"2", 1}, {"4", 1}}}});
+    GiveRecord("BuildHomeData", HalfBuiltHouse());
+    Start({"--size", "750x1624"});
+    Shoot("Tall-Launch-UIHomePage");
+}
+
 }  // namespace

@@ -166,21 +166,21 @@ TEST_F(PageTest, PanelsStackInOpeningOrderUnderTheCoversAndTheDimmingFollowsItsP
     Pages().CloseLoading();
 }
 
-// A popup opened again while another stands over it comes back on top, with its dimming, rather than staying buried
-// where the player cannot answer it.
-TEST_F(PageTest, APanelOpenedAgainComesBackOnTop) {
-    AddPage({.ID = kFirst, .ClassName = "ProbeA", .LayerType = LayerType::Panel, .IsDarkRect = true});
-    AddPage({.ID = kFirst + 1, .ClassName = "ProbeB", .LayerType = LayerType::Panel});
+// A popup opened again while it is shown only draws itself anew: it keeps its place under any popup that stands over
+// it, and that popup keeps its dimming and the player's taps.
+TEST_F(PageTest, APanelOpenedAgainWhileShownRedrawsInItsPlace) {
+    AddPage({.ID = kFirst, .ClassName = "ProbeA", .LayerType = LayerType::Panel});
+    AddPage({.ID = kFirst + 1, .ClassName = "ProbeB", .LayerType = LayerType::Panel, .IsDarkRect = true});
     Pages().PushView(kFirst);
     Pages().PushView(kFirst + 1);
     Frames(2);
     ASSERT_EQ(Shown().back(), "ProbeB");
     Pages().PushView(kFirst);
     Frames(2);
-    EXPECT_EQ(Shown().back(), "ProbeA");
+    EXPECT_EQ(Shown().back(), "ProbeB");
     EXPECT_EQ(Opened(kFirst)->views, 2) << "its content is drawn anew";
     const Ref<Node> overlay = Pages().uiLayer.panelBlack;
-    EXPECT_EQ(overlay->SiblingIndex() + 1, Opened(kFirst)->node->SiblingIndex());
+    EXPECT_EQ(overlay->SiblingIndex() + 1, Opened(kFirst + 1)->node->SiblingIndex());
 }
 
 }  // namespace

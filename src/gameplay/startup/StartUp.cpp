@@ -9,6 +9,7 @@
 #include "gameplay/progress/LevelController.h"
 #include "gameplay/startup/GameManager.h"
 #include "gameplay/startup/StartUpSteps.h"
+#include "home/decoration/BuildHomeController.h"
 #include "platform/analytics/GameTrackEvent.h"
 #include "platform/sdk/AdManager.h"
 #include "platform/sdk/OrvaneSDK.h"
@@ -83,13 +84,16 @@ void GameManager::ReceiveBMS() {
     StartUpSteps::OrderLevels();
 }
 
-// A player who has not reached the houses yet goes straight into a level, whose game page ends the loading.
+// A player who has not reached the houses yet goes straight into a level, whose game page ends the loading. Everyone
+// else meets the home with its house already standing: the loading screen lifts only once the house has loaded.
 Task GameManager::OpenFirstScreen() {
     if (!IsSystemUnlock(SystemUnlockType::Build)) {
         Bus().Publish(EventId_Game_LevelStart);
         Progress(0.9f);
         co_return;
     }
+    BuildHomeController::instance().ShowHome();
+    co_await Until([] { return BuildHomeController::instance().LoadFinish(); });
     Pages().PushView(UIConfig::UIHomePage);
     Progress(1);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "foundation/util/Utils.h"
-#include "gameplay/startup/GameManager.h"
 #include "home/decoration/BuildHomeController.h"
 #include "home/scene/BuildHomeArea.h"
 
@@ -18,10 +17,7 @@ constexpr Vec3 kAboveStep{-50, 150, 0};
 
 void BuildBProcess::UpdateBuildBProcess() {
     BuildHomeController& houses = BuildHomeController::instance();
-    // Before the houses open the bubble would offer a price that no tap can pay.
-    if (!houses.IsCanUpgrade() || !GameManager::IsSystemUnlock(SystemUnlockType::Build, false)) {
-        return node->SetActive(false);
-    }
+    if (!houses.IsCanUpgrade()) return node->SetActive(false);
     node->SetActive(true);
     const Ref<BuildHomeArea> area = houses.GetOnUpgradeBildHomeArea();
     const Ref<Node> piece = area ? area->node->Child(0) : nullptr;

@@ -46,15 +46,15 @@ void UIHomePage::InitView() {
         BuildHomeController& home = BuildHomeController::instance();
         home.ShowHome();
         co_await Until([] { return BuildHomeController::instance().LoadFinish(); });
-        // The build bubble redraws here, once the house it measures stands.
+        // The build bubble redraws as soon as the house it measures stands.
+        if (const Ref<BuildBProcess> bubble = GetUIComponent<BuildBProcess>("BuildProcess"))
+            bubble->UpdateBuildBProcess();
         if (GameManager::instance) GameManager::instance->CurrentBGM = AudioConfig::BGM2;
         Bus().Publish(EventId_ChangeBGMState, true);
         // Loaded by now, so this only shows the house.
         home.ShowHome();
         Bus().Publish(EventId_Home_UpdateProgress);
         UpdateHomeBtns();
-        if (const Ref<BuildBProcess> bubble = GetUIComponent<BuildBProcess>("BuildProcess"))
-            bubble->UpdateBuildBProcess();
         UpdateProcedureData();
         Run(ProcedureAll(isFirstEnteringGame, exitType));
         isFirstEnteringGame = false;

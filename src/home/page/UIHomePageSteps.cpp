@@ -124,7 +124,10 @@ Task UIHomePage::ProcedurePig() {
 // before the new day's race takes its place.
 Task UIHomePage::ProcedureRace() {
     RaceController& race = RaceController::instance();
-    if (!race.IsShowUI() && !race.IsResultOwed()) co_return;
+    if (!race.IsShowUI() && !race.IsResultOwed()) {
+        FerolinLogger::Log(TAG, "ProcedureRace Done...");
+        co_return;
+    }
     const bool autoPop = race.IsAutoPop();
     if (race.IsJoin()) {
         race.UpdateRank();

@@ -28,14 +28,8 @@ void UIManager::Open(Checked<UIData> row, Payload data, PopupType type, const Ac
     if (const Ref<UIBase> page = GetUI(row->ID)) {
         return page->Preload([=, this] {
             LogManager::Log("open = " + row->ClassName);
-            // A popup opened again comes back on top, where the player can answer it.
-            if (page->node->Parent()) {
-                if (row->LayerType == LayerType::Panel) {
-                    page->node->SetSiblingIndex(INT_MAX);
-                    uiLayer.FlushDarkLayer(LayerType::Panel);
-                }
-                return page->InitView();
-            }
+            // A page that is shown only draws itself anew, where it stands.
+            if (page->node->Parent()) return page->InitView();
             Bus().Publish(EventId_ScreenBlock);
             Show(page, type, ac);
         });
