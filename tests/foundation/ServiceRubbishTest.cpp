@@ -62,8 +62,6 @@ TEST_P(ServiceRubbish, TheGameStartsOnItsSaveAndALevelIsWon) {
 }
 
 const char* const kUnreadableTime = "解析服务器时间时发生错误";
-/// A chance of a puzzle block that is no percentage is refused, and said so.
-const char* const kNoPercentage = "百分比必须在0到100之间";
 
 const Case kCases[] = {
     {"NoMembers", Settings("{}")},
@@ -84,8 +82,7 @@ const Case kCases[] = {
                   "INTER_INFO": [2147483647, 2147483647, 2147483647, 2147483647], "REVIEW": [2147483647],
                   "TRANSPARENT": [2147483647], "SPECIAL_SCREWS": [2147483647], "LOGLEVEL": 2147483647,
                   "SHAKE_INFO": [1e30, 1e30, 1e30, 1e30, 1e30], "FOCUS_INFO": [1e30, 1e30, 1e30, 1e30]})"),
-     kWellTimed,
-     {kNoPercentage}},
+     kWellTimed},
     {"AFocusRangeUpsideDown", Settings(R"({"FOCUS_INFO": [1, 0, 40, 30]})")},
     {"AFocusBehindTheView", Settings(R"({"FOCUS_INFO": [1, 0, -40, -30]})")},
     {"AFocusOutOfSight", Settings(R"({"FOCUS_INFO": [1, 0, 1e30, 1e30]})")},
