@@ -5,7 +5,6 @@
 #include "events_pass/pass/PassController.h"
 #include "events_pass/skins/SkinController.h"
 #include "foundation/core/Extensions.h"
-#include "foundation/core/Logging.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -16,7 +15,6 @@
 #include "gameplay/startup/GameManager.h"
 #include "platform/analytics/AdjustEventData.h"
 #include "platform/analytics/GameTrackEvent.h"
-#include "platform/sdk/OrvaneSDK.h"
 #include "shop/deposit/DepositController.h"
 #include "ui/pages/UIManager.h"
 
@@ -98,10 +96,7 @@ void LevelController::LevelWin() {
     pass.AddStagingProgress(1);
     CountForWeeklyTasks();
 
-    if (const auto token = AdjustEventData::GPLevelEvents.find(won); token != AdjustEventData::GPLevelEvents.end()) {
-        LogManager::Log(fmt::format("通过了{},上报tuken{}", won, token->second));
-        OrvaneSDK::instance().SendAdjustEvent(token->second);
-    }
+    AdjustEventData::ReportLevelWon(won);
 }
 
 void LevelController::LevelFail(FailType failType) {
