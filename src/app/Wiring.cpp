@@ -3,6 +3,7 @@
 #include "events_collect/weekly/WeeklyTaskController.h"
 #include "events_pass/skins/SkinController.h"
 #include "foundation/inventory/ItemController.h"
+#include "gameplay/progress/LevelController.h"
 #include "home/decoration/BuildHomeController.h"
 #include "platform/analytics/GameTrackEvent.h"
 #include "platform/sdk/OrvaneSDK.h"
@@ -26,6 +27,7 @@ void WireWeeklyTasks() {
 }  // namespace
 
 void WireFloors() {
+    GameTrackEvent::realLevelId = [] { return LevelController::instance().GetRealid(); };
     ItemController& items = ItemController::instance();
     items.onTrack.Add(&items, [](const std::string& name, const Json& properties) {
         properties.is_null() ? GameTrackEvent::TrackEvent(name) : GameTrackEvent::TrackEvent(name, properties);

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/storage/Prefs.h"
 #include "events_collect/WeeklyTaskJourney.h"
 
 namespace {
@@ -85,5 +86,24 @@ INSTANTIATE_TEST_SUITE_P(Weekly, WeeklyTaskCollectKill, testing::Range(0, kMostF
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("After{}Frames", info.param);
                          });
+
+// The first opening is kept with its own frame: a game killed just after it does not count a first opening again.
+TEST_F(WeeklyTaskJourney, AFirstOpeningIsKeptThoughTheGameIsKilledJustAfter) {
+    GivePlayer(true);
+    GiveWeek();
+    Session([&] {
+        StartAtHome();
+        KillWhen([] { return Prefs::GetString("weekly_task_first_open") == "1"; }, 1);
+        OpenTheTasks();
+        ADD_FAILURE() << "the tasks did not open";
+    });
+    Session([&] {
+        StartAtHome();
+        EXPECT_EQ(Prefs::GetString("weekly_task_first_open"), "1");
+        driver->TakeCalls();
+        OpenTheTasks();
+        EXPECT_EQ(std::ranges::count(Tracked(), std::pair<std::string, Json>{"WeeklyTask", nullptr}), 0);
+    });
+}
 
 }  // namespace

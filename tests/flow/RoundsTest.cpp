@@ -43,9 +43,12 @@ TEST_F(Rounds, ASaveThatLostItsRoundIsRepaired) {
     GiveRecord("PlayerSaveData", {{"level", 4}, {"cur_round", 3}});
     Start();
     LevelController& levels = LevelController::instance();
-    EXPECT_EQ(levels.GetRealLevId(), GlobalConfig::LevelCfgs.back()->id) << "the last row stands in";
+    // Every event's snapshot reads the design number of the level, which repairs the round as the level starts.
+    LevelRoundSaveData& rounds = Saved<LevelRoundSaveData>();
+    ASSERT_TRUE(rounds.levelData.contains(3));
+    const RoundData& round = rounds.levelData["3"];
+    EXPECT_EQ(levels.GetRealLevId(), round.cacheLev.at(static_cast<size_t>(round.roundLevIndex)));
     EXPECT_GT(levels.GetRealid(), 0);
-    EXPECT_TRUE(Saved<LevelRoundSaveData>().levelData.contains(3));
 }
 
 TEST_F(Rounds, AWinCountsTheDayAndPaysOneNutAScrew) {

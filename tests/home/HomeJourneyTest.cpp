@@ -92,6 +92,9 @@ TEST_F(HomeJourney, PastTheLastLevelTheStartButtonShowsNoNumberYetStillPlays) {
     // Beyond any length that the level table may grow to.
     constexpr int kPastTheTable = 999;
     GiveRecord("PlayerSaveData", {{"level", kPastTheTable}});
+    // The weekly tasks have been seen, so their first opening sends nothing: the first event's snapshot reads the
+    // design of the level to play, which begins the replay round.
+    GiveSetting("weekly_task_first_open", "1");
     Start();
     ReachHomeWithNothingOverIt(2);
     EXPECT_EQ(Do("tree UIHomePage").dump().find("HomeStartBtn/Title"), std::string::npos);

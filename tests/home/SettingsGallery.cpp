@@ -34,6 +34,14 @@ TEST_P(Gallery, TheSettingsPages) {
     // Nothing in the game opens these two yet.
     Pages().PushView("UIIOSSettingPage");
     shoot("UIIOSSettingPage");
+    Tap("UIIOSSettingPage/Panel/Private");
+    shoot("UIPrivacyPage");
+    Do("drag 375 500 375 1100");
+    shoot("UIPrivacyPage", "UIPrivacyPage2");
+    Tap("UIPrivacyPage/Panel/OkBtn");
+    Tap("UIIOSSettingPage/Panel/TipsBtn");
+    shoot("HostSheet", "UIIOSSettingPage-Licence");
+    Tap("HostSheet/Sheet/Panel/Buttons/Accept");
     Pages().CloseView("UIIOSSettingPage");
     Pages().PushView("UIByteLeftBarPage");
     shoot("UIByteLeftBarPage");

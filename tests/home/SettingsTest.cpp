@@ -5,7 +5,9 @@
 #include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
+#include "foundation/settings/GlobalConfig.h"
 #include "home/settings/PlayerName.h"
+#include "platform/desktop/HostSheet.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -134,6 +136,45 @@ TEST_F(PlayerSettings, APickedLanguageReachesOpenAndClosedPagesAndMarksItself) {
     Tap("UILanguagePage/Panel/CloseBtn");
     Tap(std::string(kSettings) + "Review");
     EXPECT_EQ(TextOf("UIReviewPage/Panel/Btn"), "评分");
+}
+
+// On the second settings page both privacy buttons show the game's own policy in the player's language, and the
+// licence opens the store's standard page; a policy set to a web address is opened as a web page.
+TEST_F(PlayerSettings, TheSecondPageShowsOurPrivacyPolicyAndOpensTheStoresLicence) {
+    const std::string page = "UIIOSSettingPage/Panel/";
+    const std::string sheet = "HostSheet/Sheet/Panel/";
+    StartAtHome();
+    LanguageManager::instance->SetLanguageId(LanguageManager::kSimplifiedChinese);
+    Do("until UIHomePage");
+    Pages().PushView(UIConfig::UIIOSSettingPage);
+    Do("until UIIOSSettingPage");
+    driver->Wait(0.4);
+    for (const char* link : {"Private", "Review"}) {
+        SCOPED_TRACE(link);
+        Tap(page + link);
+        Do("until UIPrivacyPage");
+        driver->Wait(0.4);
+        EXPECT_EQ(TextOf("UIPrivacyPage/Panel/Title"), "隐私政策");
+        EXPECT_EQ(TextOf("UIPrivacyPage/Panel/Body/Scroll View/Viewport/Content/Here/Text"), Localised(27730));
+        EXPECT_THAT(Localised(27730), testing::HasSubstr("不会离开这台电脑"));
+        Tap("UIPrivacyPage/Panel/OkBtn");
+        ASSERT_TRUE(driver->WaitUntil([] { return !Pages().IsShowView(UIConfig::UIPrivacyPage); }, 2));
+    }
+    EXPECT_FALSE(HostSheet::Shown()) << "our own page needs no browser";
+
+    const auto opened = [&](const std::string& link) {
+        Tap(page + link);
+        Do("until HostSheet");
+        driver->Wait(0.4);
+        const std::string body = TextOf(sheet + "Middle/Body");
+        Tap(sheet + "Buttons/Accept");
+        return body;
+    };
+    EXPECT_THAT(opened("TipsBtn"),
+                testing::HasSubstr("https://www.apple.com/legal/internet-services/itunes/dev/stdeula/"));
+    GlobalConfig::PrivacyPolicyUrl = "https://privacy.unfasten.test/";
+    EXPECT_THAT(opened("Private"), testing::HasSubstr("https://privacy.unfasten.test/"));
+    EXPECT_FALSE(Pages().IsShowView(UIConfig::UIPrivacyPage));
 }
 
 TEST_F(PlayerSettings, ANameKeepsItsAllowedCharactersAndIsCheckedAsTyped) {

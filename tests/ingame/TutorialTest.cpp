@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -131,7 +132,11 @@ TEST_F(Tutorial, TheWinPagesFirstStepWaitsForThePageAndOnlyStartsOverIt) {
     EXPECT_TRUE(Shown("CopyBtn/closeBtn(Clone)")) << "the step's copies lie over the page";
 }
 
-TEST_F(Tutorial, AStepAskedForWhileAnotherRunsIsDropped) {
+TEST_F(Tutorial, AStepAskedForWhileAnotherRunsIsDroppedAndEachRefusalNamesTheStep) {
+    std::vector<std::string> warnings;
+    Log::Listen(self.WhileAlive([&](Log::Severity severity, const std::string& line) {
+        if (severity == Log::Severity::Warning) warnings.push_back(line);
+    }));
     Play(1);
     ASSERT_TRUE(Reaches(GuideType::Step1));
     Guides().ShowGuide(GuideType::AdCard);
@@ -139,6 +144,8 @@ TEST_F(Tutorial, AStepAskedForWhileAnotherRunsIsDropped) {
     Guides().ExitAndSaveGuide();
     Guides().ShowGuide(GuideType::Prop1);
     EXPECT_EQ(Running(), GuideType::None) << "a type without a command is never shown";
+    EXPECT_THAT(warnings, testing::IsSupersetOf({"FerolinLogger - Guide - 引导进行中。。。Step1",
+                                                 "FerolinLogger - Guide - 不存在引导指令。。。Prop1"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "foundation/settings/BMSConfig.h"
 #include "foundation/settings/GlobalConfig.h"
+#include "gameplay/level/rules/LevelManager.h"
 #include "platform/analytics/AdjustEventData.h"
 #include "platform/analytics/GameTrackEvent.h"
 
@@ -153,6 +154,66 @@ TEST_F(AnalyticsTest, MilestoneLevelsAndShopGrantsSendTheirAttributionTokens) {
         std::vector<std::string> tokens;
         for (const Json& call : Calls("trackAdjustEvent")) tokens.push_back(call.at(0));
         EXPECT_EQ(tokens, each.tokens);
+    }
+}
+
+/// The game as a player meets it, with what reaches the SDK while levels are played.
+class AnalyticsInPlay : public GameTest {
+protected:
+    struct Heard {
+        /// Each event, with the super properties sent just before it.
+        std::vector<std::pair<std::string, Json>> events;
+        std::vector<std::string> tokens;
+    };
+    Heard HearSinceLastLook() {
+        Heard heard;
+        Json snapshot;
+        for (const Json& call : driver->TakeCalls()) {
+            if (call[0] == "setSuperProperties") snapshot = Json::parse(call[1].get<std::string>());
+            if (call[0] == "trackEvent1" || call[0] == "trackEvent2") heard.events.emplace_back(call[1], snapshot);
+            if (call[0] == "trackAdjustEvent") heard.tokens.push_back(call[1]);
+        }
+        return heard;
+    }
+    void WinLevel(int level) {
+        ASSERT_TRUE(driver->WaitUntil(
+            [level] {
+                return LevelManager::instance && !LevelManager::instance->isPause && LevelManager::levelCfg &&
+                       LevelManager::levelCfg->id == level && !Pages().IsShowView(UIConfig::UIGameWinPage3);
+            },
+            10));
+        driver->Wait(3.3);
+        ASSERT_EQ(Do("play")["result"], "win");
+    }
+};
+
+// From a level's start to its win, each event's snapshot names the design being played; the third level's win is a
+// milestone and sends its token once, the fourth's sends none.
+TEST_F(AnalyticsInPlay, EachEventOfALevelNamesItsDesignAndAMilestoneWinSendsItsToken) {
+    GiveRecord("PlayerSaveData", {{"level", 3}});
+    Start();
+    Do("until UIGamePage");
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        if (level == 4) {
+            Do("until UIGameWinPage3");
+            driver->Wait(1.2);
+            CloseTheRatingIfAsked();
+            Tap("UIGameWinPage3/Panel/Group/NextBtn");
+        }
+        WinLevel(level);
+        const int design = GlobalConfig::LevelCfgs.at(level - 1)->realid;
+        ASSERT_GT(design, 0);
+        const Heard heard = HearSinceLastLook();
+        std::vector<std::string> named;
+        for (const auto& [name, snapshot] : heard.events) {
+            if (name != "Level_start" && name != "Level_win") continue;
+            named.push_back(name);
+            EXPECT_EQ(snapshot["level_only_id"], design) << name;
+            EXPECT_EQ(snapshot["level"], level) << name;
+        }
+        EXPECT_THAT(named, testing::ElementsAre("Level_start", "Level_win"));
+        EXPECT_EQ(heard.tokens, level == 3 ? std::vector<std::string>{"q4tz7m"} : std::vector<std::string>{});
     }
 }
 

@@ -46,10 +46,10 @@ TEST_F(PageTest, TheRegistryHoldsEveryPageOnItsLayer) {
         ++layers[data.LayerType];
         ++popups[data.PopupType];
     }
-    EXPECT_EQ(UIConfig::Rows().size(), 51);
-    EXPECT_THAT(layers, ElementsAre(Pair(LayerType::Sole, 2), Pair(LayerType::Panel, 47), Pair(LayerType::Loading, 2)));
+    EXPECT_EQ(UIConfig::Rows().size(), 52);
+    EXPECT_THAT(layers, ElementsAre(Pair(LayerType::Sole, 2), Pair(LayerType::Panel, 48), Pair(LayerType::Loading, 2)));
     EXPECT_THAT(popups,
-                ElementsAre(Pair(PopupType::None, 14), Pair(PopupType::MinToMax, 36), Pair(PopupType::BottomToTop, 1)));
+                ElementsAre(Pair(PopupType::None, 14), Pair(PopupType::MinToMax, 37), Pair(PopupType::BottomToTop, 1)));
     EXPECT_EQ(Pages().UIController.GetUIData(UIConfig::GetId("UIHomePage"))->TemplatePath,
               "Assets/Adr/Template/UI/Home/UIHomePage.template");
     EXPECT_EQ(Pages().UIController.GetUIData(1000)->TemplatePath, "Assets/Adr/Template/UI/UIGMPage.template");

@@ -13,7 +13,7 @@ void Info(const std::string& line);
 void Warning(const std::string& line);
 void Error(const std::string& line);
 
-/// On at first; but until the game has decided either way, only errors are printed.
+/// On from the start, until the game switches it off.
 bool IsEnabled();
 void SetEnabled(bool enabled);
 void Listen(std::function<void(Severity, const std::string&)> listener);

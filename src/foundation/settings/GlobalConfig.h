@@ -25,9 +25,12 @@ struct GlobalConfig {
     static inline std::string Douyin_GroupID;
     static inline bool isGM = false, isLog = false, isUseRemote = false;
 
-    /// Web pages that the second settings page links to.
-    static inline std::string PrivacyPolicyUrl = "https://unfasten.example.com/privacy";
-    static inline std::string LicenceAgreementUrl = "https://unfasten.example.com/licence";
+    /// The address of the privacy policy that the game ships and shows itself.
+    static inline const std::string OwnPrivacyPolicy = "unfasten:privacy";
+    /// The second settings page's links: the privacy policy, ours unless a web page is named here, and the store's
+    /// standard licence agreement.
+    static inline std::string PrivacyPolicyUrl = OwnPrivacyPolicy;
+    static inline std::string LicenceAgreementUrl = "https://www.apple.com/legal/internet-services/itunes/dev/stdeula/";
 
     static inline bool IsRotate = true;
     static inline int BuildHomePrescent = 5;

@@ -6,7 +6,6 @@
 #include "events_pass/race/RaceController.h"
 #include "events_pass/skins/SkinController.h"
 #include "foundation/core/Extensions.h"
-#include "foundation/core/Logging.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
@@ -17,7 +16,6 @@
 #include "gameplay/startup/GameManager.h"
 #include "platform/analytics/AdjustEventData.h"
 #include "platform/analytics/GameTrackEvent.h"
-#include "platform/sdk/OrvaneSDK.h"
 #include "shop/deposit/DepositController.h"
 #include "ui/pages/UIManager.h"
 
@@ -100,10 +98,7 @@ void LevelController::LevelWin() {
     CountForWeeklyTasks();
     RaceController::instance().OnLevelWin();
 
-    if (const auto token = AdjustEventData::GPLevelEvents.find(won); token != AdjustEventData::GPLevelEvents.end()) {
-        LogManager::Log(fmt::format("通过了{},上报tuken{}", won, token->second));
-        OrvaneSDK::instance().SendAdjustEvent(token->second);
-    }
+    AdjustEventData::ReportLevelWon(won);
 }
 
 void LevelController::LevelFail(FailType failType) {

@@ -3,6 +3,7 @@
 #include "foundation/language/LanguageManager.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "foundation/util/SpareUtils.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIIOSSettingPage);
 
@@ -21,6 +22,10 @@ void UIIOSSettingPage::InitEvent() {
     privacy->Get<AButton>()->SetClickCallback([this] { OnReviewBtnClick(); });
 }
 
-void UIIOSSettingPage::OnReviewBtnClick() { Utils::OpenUrl(GlobalConfig::PrivacyPolicyUrl); }
+void UIIOSSettingPage::OnReviewBtnClick() {
+    if (GlobalConfig::PrivacyPolicyUrl == GlobalConfig::OwnPrivacyPolicy)
+        return Pages().PushView(UIConfig::UIPrivacyPage);
+    Utils::OpenUrl(GlobalConfig::PrivacyPolicyUrl);
+}
 
 void UIIOSSettingPage::OnTipsBtnClick() { Utils::OpenUrl(GlobalConfig::LicenceAgreementUrl); }

@@ -6,7 +6,7 @@
 class UIIOSSettingPage : public UISettingPage {
 public:
     void InitEvent() override;
-    /// Opens the privacy policy in the browser.
+    /// Shows the game's own privacy policy, or opens the one that the settings name in the browser.
     void OnReviewBtnClick() override;
     /// Opens the store's standard licence agreement in the browser.
     void OnTipsBtnClick();

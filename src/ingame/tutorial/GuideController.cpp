@@ -49,7 +49,7 @@ void GuideController::ShowGuide(GuideType type) {
     }
     const auto found = guideCommandDic.find(type);
     if (found == guideCommandDic.end()) {
-        return FerolinLogger::LogWarning(kTag, fmt::format("不存在引导指令。。。{}", static_cast<int>(type)));
+        return FerolinLogger::LogWarning(kTag, "不存在引导指令。。。" + EnumName(type));
     }
     guideCommand = found->second;
     guideCommand->Exec();

@@ -27,6 +27,7 @@ constexpr PageRow kRows[] = {
     {1004, UIReviewPage, "", MinToMax, Panel},
     {1005, UIEditProfilePage, "", MinToMax, Panel},
     {1006, UIIOSSettingPage, "", MinToMax, Panel},
+    {1007, UIPrivacyPage, "", MinToMax, Panel},
     {1101, UICollectPage, "Collect/", MinToMax, Panel},
     {1102, UISkinPage, "Skin/", MinToMax, Panel},
     {1103, UIRankingPage, "Ranking/", MinToMax, Panel},

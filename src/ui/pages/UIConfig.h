@@ -28,6 +28,7 @@ PAGE_NAME(UITipsPage2);
 PAGE_NAME(UIReviewPage);
 PAGE_NAME(UIEditProfilePage);
 PAGE_NAME(UIIOSSettingPage);
+PAGE_NAME(UIPrivacyPage);
 PAGE_NAME(UICollectPage);
 PAGE_NAME(UISkinPage);
 PAGE_NAME(UIRankingPage);

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "foundation/core/Logging.h"
 #include "foundation/settings/BMSConfig.h"
 #include "foundation/settings/GlobalConfig.h"
 #include "foundation/tables/ConfigData.h"
@@ -54,6 +55,22 @@ TEST_F(RemoteConfig, ARemoteValueIsUsedWhereItIsLongEnoughForItsReaders) {
     EXPECT_THAT(GlobalConfig::SpecialScrews(), ElementsAre(30));
     EXPECT_THAT(GlobalConfig::InterInfo(), ElementsAre(6, 2, 3, 4, 9));
     EXPECT_THAT(GlobalConfig::PuzzleConfig(), ElementsAre(60, 10, 2));
+}
+
+// The log prints from the start, so start-up's first lines show whatever the remote switch says; from the switch on,
+// it prints only when the switch is 1.
+TEST_F(RemoteConfig, TheLogPrintsFromTheStartAndThenAsTheRemoteSwitchSays) {
+    for (const int switched : {1, 0}) {
+        Session([&] {
+            testing::internal::CaptureStderr();
+            StartWithService({{"TLS", switched}});
+            LogManager::Log("after the switch");
+            const std::string printed = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(printed, HasSubstr("游戏初始化")) << switched;
+            EXPECT_THAT(printed, HasSubstr("BMS=>")) << switched;
+            EXPECT_EQ(printed.find("after the switch") != std::string::npos, switched == 1) << printed;
+        });
+    }
 }
 
 struct Unfit {

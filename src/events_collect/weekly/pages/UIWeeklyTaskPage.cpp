@@ -45,7 +45,9 @@ void UIWeeklyTaskPage::InitEvent() {
 
 void UIWeeklyTaskPage::InitView() {
     if (StoreDataService::GetString(kFirstOpenKey).empty()) {
+        // Kept at once, so that a game killed after this first look does not count it again.
         StoreDataService::SetString(kFirstOpenKey, "1");
+        StoreDataService::SaveDatas();
         GameTrackEvent::TrackEvent("WeeklyTask");
     }
     UpdateUI();
