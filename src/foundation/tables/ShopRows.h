@@ -13,7 +13,7 @@ struct Game_ShopCfg : IConfig {
     std::string Bp, Tips;
     int PayType = 0;            ///< one of the two above, or the id of the item that pays
     std::vector<int> ShopType;  ///< limits: 1 once, 2 once within its thousand
-    float Price = 0;            ///< dollars, or items
+    double Price = 0;           ///< dollars, or items
     std::string LifeTime, Discount;
     std::vector<int> RewardType, RewardAmount;
     std::string Name;  ///< the text id of the title
