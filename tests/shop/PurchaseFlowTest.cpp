@@ -18,7 +18,7 @@ protected:
         Start();
         GiveShopRows(Json::parse(R"([
             {"id": 1001, "PayType": 1, "Price": 2.5, "RewardType": [6, 3], "RewardAmount": [100, 1]},
-            {"id": 1002, "PayType": 2, "Price": 0, "RewardType": [6], "RewardAmount": [7]},
+            {"id": 1002, "PayType": 2, "Price": 0, "RewardType": [6], "RewardAmount": [7, 40]},
             {"id": 2001, "PayType": 9000, "Price": 0.99, "IAPId": "nuts.small", "RewardType": [6], "RewardAmount": [500]},
             {"id": 3001, "PayType": 9001, "Price": 2.99, "IAPId": "noads.week", "ShopType": [2], "LifeTime": "1000"},
             {"id": 3002, "PayType": 9000, "Price": 6.99, "IAPId": "noads.month"},
@@ -91,7 +91,7 @@ TEST_F(PurchaseFlowTest, ARowPaidWithItemsIsGrantedInsideTheCallAndAnnouncedAfte
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(Held(ItemId::UniversalCard), 0);
 
-    // A price of nothing spends nothing.
+    // A price of nothing spends nothing, and a count without its reward is left out.
     Shop().Buy(Row(1002), nullptr, "Props");
     EXPECT_EQ(Held(ItemId::Nutsert), 207);
 }

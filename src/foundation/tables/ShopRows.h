@@ -22,7 +22,7 @@ struct Game_ShopCfg : IConfig {
     JSON_MEMBERS(id, Bp, Tips, PayType, ShopType, Price, LifeTime, Discount, RewardType, RewardAmount, Name, Pic, IAPId,
                  ProductName, BoxId, IsShowPage, IsNotUseReawrd)
 
-    void Validate() const { RequireSameLength(RewardType, RewardAmount); }
+    void Validate() const { RequireCountForEach(RewardType, RewardAmount); }
 };
 using Game_ShopCfgReader = TConfig<Game_ShopCfg>;
 
