@@ -1,3 +1,4 @@
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/core/Log.h"
 #include "foundation/inventory/ItemController.h"
@@ -185,6 +186,24 @@ TEST_F(ShopSections, ABodySaysWhatItDoesNotShow) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Buy no data")));
     EXPECT_EQ(noAds->goodsProps[0]->Row()->id, 3001);
     EXPECT_FALSE(noAds->goodsProps[1]->Row());
+}
+
+TEST_F(ShopSections, TheSmallShopStopsItsSlideWhenItGoesAndFreesTheInput) {
+    // The second open, whose sections are built already and load nothing that frees the input early.
+    Open(UIConfig::UIShopPage);
+    Tap("UIShopPage/Panel/CloseBtn2");
+    Wait(0.5);
+    ASSERT_FALSE(Pages().IsShowView(UIConfig::UIShopPage));
+    Pages().PushView(UIConfig::UIShopPage);
+    Wait(0.1);
+    const Ref<Node> panel = Pages().GetUI(UIConfig::UIShopPage)->node->Find("Panel");
+    ASSERT_TRUE(EventSystem::IsBlocked()) << "taps wait for the slide";
+    Pages().CloseView(UIConfig::UIShopPage);
+    const float y = panel->AnchoredPosition().y;
+    EXPECT_LT(y, 0);
+    Wait(0.5);
+    EXPECT_EQ(panel->AnchoredPosition().y, y);
+    EXPECT_FALSE(EventSystem::IsBlocked());
 }
 
 TEST_F(ShopSections, ABottomWhoseTemplateFailsToLoadLeavesInputFree) {

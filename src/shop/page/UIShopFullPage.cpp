@@ -63,6 +63,13 @@ void UIShopPage::InitView() {
     BuildSections(kSections, Child("Panel"));
 }
 
+void UIShopPage::OnDisable() {
+    const Ref<Node> panel = node->Find("Panel");
+    if (!panel || !Tweens::IsTweening(panel)) return;
+    Tweens::Kill(panel);
+    Bus().Publish(EventId_ScreenUnblock);
+}
+
 void UIShopPage::Slide(float y, float seconds, Action done) {
     Bus().Publish(EventId_ScreenBlock);
     Tweens::AnchorMove(Child("Panel"), {0, y}, seconds).OnComplete([done = std::move(done)] {

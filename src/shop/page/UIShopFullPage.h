@@ -32,6 +32,10 @@ public:
     void InitEvent() override;
     void InitView() override;
 
+protected:
+    /// Stops a slide that is under way, and frees the input that it held.
+    void OnDisable() override;
+
 private:
     void Slide(float y, float seconds, Action done);
 };
