@@ -3,7 +3,9 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "home/page/UIHomePage.h"
 #include "ui/controls/AButton.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIShopFullPage);
 REGISTER_COMPONENT(UIShopPage);
@@ -49,6 +51,26 @@ void UIShopFullPage::InitView() {
     for (const Ref<ShopPartItemCell>& frame : frames) {
         if (const Ref<ShopPartItem> body = frame->Body()) body->Refresh();
     }
+}
+
+void UIShopFullPage::Preload(Action cb) {
+    PreloadCb = std::move(cb);
+    // A second open while the home clears waits with the first.
+    if (clearing.IsRunning()) return;
+    if (!Pages().GetUI<UIHomePage>()) return PreloadComplete();
+    clearing = Run(ClearTheHome());
+}
+
+// Taps wait meanwhile, as they do while a page loads.
+Task UIShopFullPage::ClearTheHome() {
+    Bus().Publish(EventId_ScreenBlock);
+    if (const Ref<UIHomePage> home = Pages().GetUI<UIHomePage>()) co_await home->PlayTransitionOut();
+    Bus().Publish(EventId_ScreenUnblock);
+    PreloadComplete();
+}
+
+void UIShopFullPage::RemoveView() {
+    if (const Ref<UIHomePage> home = Pages().GetUI<UIHomePage>()) home->Run(home->PlayTransitionIn());
 }
 
 void UIShopPage::InitEvent() {
