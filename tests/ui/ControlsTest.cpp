@@ -119,6 +119,40 @@ TEST_F(Controls, AReleaseOfAHeldButtonTapsOnceMoreForAFingerButNotForTheMouse) {
     }
 }
 
+// A second press that comes while the first hold's loop still waits out its tenth of a second is a hold of its own: it
+// starts, ticks at once and repeats at its own pace, never beside the first loop at twice the pace.
+TEST_F(Controls, APressJustAfterAHoldEndedBeginsAHoldOfItsOwn) {
+    struct Case {
+        const char* pointer;
+        int64_t id;
+        double secondHeld;
+        int ticks;
+    };
+    for (const Case& each : std::vector<Case>{{"finger, two taps", 0, 0, 3},
+                                              {"mouse, two clicks", kMouseTouch, 0, 2},
+                                              {"finger, a tap and a hold", 0, 0.25, 6}}) {
+        SCOPED_TRACE(each.pointer);
+        const Ref<AButton> button = MakeButton("EnableHoldToTrigger: true");
+        int starts = 0, ticks = 0, ends = 0;
+        button->SetContinueClickCallback([&] { ++ticks; }, [&] { ++starts; }, [&] { ++ends; });
+        Input::Press(each.id, kMiddle);
+        Frames();
+        Input::Release(each.id, kMiddle);
+        Frames(2);  // the mouse's hold lasts a frame past its release
+        Input::Press(each.id, kMiddle);
+        Frames();
+        Wait(each.secondHeld);
+        Input::Release(each.id, kMiddle);
+        Frames();
+        Wait(0.3);
+        EXPECT_EQ(ticks, each.ticks);
+        EXPECT_EQ(starts, 2);
+        EXPECT_EQ(ends, 2);
+        button->node->Destroy();
+        Wait(0.3);
+    }
+}
+
 TEST_F(Controls, APulseSwellsToItsPeakAndStopsAtExactlyItsOwnSize) {
     const Ref<AButton> button = MakeButton("ScaleMultiplier: 1.2, BreathingSpeed: 0.5");
     button->EnableBreathingEffect(true);

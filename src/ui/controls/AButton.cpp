@@ -1,5 +1,7 @@
 #include "ui/controls/AButton.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -58,9 +60,15 @@ void AButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     if (Sound == ButtonSound::ButtonClick) Utils::PlayAudio(AudioConfig::ButtonClick);
     if (!EnableHoldToTrigger) return;
-    isHolding = true;
-    // A quick second press finds the loop of the first still waiting, and must not double the pace.
-    if (!holding.IsRunning()) holding = Run(TriggerContinuously());
+    const bool wasHolding = std::exchange(isHolding, true);
+    if (holding.IsRunning()) {
+        if (wasHolding) return;
+        // The loop of a hold that has just ended may not have woken to see it yet. This press is a hold of its own,
+        // repeating at its own pace; two loops side by side would double the pace.
+        holding.Cancel();
+        if (endClick) Guarded(Action(endClick));
+    }
+    holding = Run(TriggerContinuously());
 }
 
 Task AButton::TriggerContinuously() {
