@@ -186,8 +186,9 @@ TEST_F(WinPage, ThePiggyCoinsFlyOneAfterAnotherOnACurveToTheBank) {
     EXPECT_GE(again.front().shown, 0) << "the coins fly again";
 }
 
-// A page left just as a coin swells on the bank does not keep that coin swollen, or shrunk, for the flights to come.
-TEST_F(WinPage, ACoinCutOffAsItSwellsFliesAtItsOwnSizeNextTime) {
+// A coin whose swell is cut short, by a page left as it lands or by the end of the flight, does not keep that swell,
+// or its rebound, for the flights to come.
+TEST_F(WinPage, ACoinCutOffAsItSwellsGetsItsOwnSizeBack) {
     GiveRecord("PlayerSaveData", {{"level", 2}});
     Start();
     Do("until UIGamePage");
@@ -210,6 +211,11 @@ TEST_F(WinPage, ACoinCutOffAsItSwellsFliesAtItsOwnSizeNextTime) {
     driver->Wait(1.2);
     ASSERT_TRUE(first->IsActiveInHierarchy()) << "on its way again";
     EXPECT_FLOAT_EQ(first->LocalScale().x, own.x);
+
+    // The widget goes out as the last coin lands, in the middle of its swell.
+    driver->Wait(1.5);
+    ASSERT_FALSE(coins->node->IsActive()) << "the flight is over";
+    for (const Ref<Node>& coin : coins->moveObjs) EXPECT_FLOAT_EQ(coin->LocalScale().x, own.x);
 }
 
 TEST_F(WinPage, TheUnwiredShareAsksTheHostAndNoAlbumCellIsLocked) {
