@@ -186,6 +186,38 @@ TEST_F(WinPage, ThePiggyCoinsFlyOneAfterAnotherOnACurveToTheBank) {
     EXPECT_GE(again.front().shown, 0) << "the coins fly again";
 }
 
+// A coin whose swell is cut short, by a page left as it lands or by the end of the flight, does not keep that swell,
+// or its rebound, for the flights to come.
+TEST_F(WinPage, ACoinCutOffAsItSwellsGetsItsOwnSizeBack) {
+    GiveRecord("PlayerSaveData", {{"level", 2}});
+    Start();
+    Do("until UIGamePage");
+    driver->Wait(3.5);
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    const Ref<Node> page = Pages().GetUI(UIConfig::UIGameWinPage3)->node;
+    const Ref<GameCoinAnim> coins = page->GetInChildren<GameCoinAnim>(true);
+    ASSERT_TRUE(coins);
+    const Ref<Node> first = coins->moveObjs.at(0);
+    const Vec3 own = first->LocalScale();
+    for (int frame = 0; frame < 150 && glm::distance(first->LocalScale(), own) < 0.2f; ++frame) driver->Wait(1.0 / 60);
+    ASSERT_GT(glm::distance(first->LocalScale(), own), 0.2f) << "the first coin swells as it lands";
+
+    Pages().CloseView(UIConfig::UIGameWinPage3);
+    driver->Wait(0.5);
+    Pages().PushView(UIConfig::UIGameWinPage3);
+    Do("until UIGameWinPage3");
+    for (const Ref<Node>& coin : coins->moveObjs) EXPECT_FLOAT_EQ(coin->LocalScale().x, own.x);
+    driver->Wait(1.2);
+    ASSERT_TRUE(first->IsActiveInHierarchy()) << "on its way again";
+    EXPECT_FLOAT_EQ(first->LocalScale().x, own.x);
+
+    // The widget goes out as the last coin lands, in the middle of its swell.
+    driver->Wait(1.5);
+    ASSERT_FALSE(coins->node->IsActive()) << "the flight is over";
+    for (const Ref<Node>& coin : coins->moveObjs) EXPECT_FLOAT_EQ(coin->LocalScale().x, own.x);
+}
+
 TEST_F(WinPage, TheUnwiredShareAsksTheHostAndNoAlbumCellIsLocked) {
     Start();
     Pages().PushView(UIConfig::UIGameWinPage3);

@@ -54,10 +54,16 @@ Task GameCoinAnim::Fly() {
     Bus().Publish(EventId_Game_UpdateMatchObjNum);
 }
 
+void GameCoinAnim::OnCreate() {
+    for (const Ref<Node>& coin : moveObjs) coinScales.push_back(coin ? coin->LocalScale() : Vec3(1));
+}
+
 void GameCoinAnim::OnDisable() {
-    for (const Ref<Node>& coin : moveObjs) {
+    for (size_t i = 0; i < moveObjs.size(); ++i) {
+        const Ref<Node>& coin = moveObjs[i];
         if (!coin) continue;
         Tweens::Kill(coin);
+        if (i < coinScales.size()) coin->SetLocalScale(coinScales[i]);
         coin->SetActive(false);
     }
 }

@@ -17,8 +17,11 @@ public:
     void PlayLocalMove(Vec2 start, Vec3 end);
 
 protected:
+    void OnCreate() override;
     void OnDisable() override;
 
 private:
     Task Fly();
+
+    std::vector<Vec3> coinScales;  ///< each coin's own size, which a swell cut short gives back
 };
