@@ -95,8 +95,13 @@ TEST_F(PassPoints, PointsBeyondTheTopLevelAreDroppedButBanked) {
     Data().Level = 30;
     Pass().AddStagingProgress(20);
     FakePage page;
+    int told = 0;
+    Pass().OnRealProgressChange.Add(&self, [&] { ++told; });
     self.Run(Pass().CostStagintProgress(&page));
     driver->Wait(0.5);
+    Pass().OnRealProgressChange.Remove(&self);
+    EXPECT_EQ(page.covered, (std::vector<bool>{true, false, false})) << "the full top level ends the spending";
+    EXPECT_EQ(told, 2);
     EXPECT_EQ(Data().Level, 30);
     EXPECT_TRUE(Pass().GetProgressByStep(1, 30).IsFinish);
     EXPECT_TRUE(Pass().CheckIsMaxLevel());

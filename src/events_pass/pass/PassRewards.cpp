@@ -58,6 +58,9 @@ Task PassController::CostStagintProgress(IPassLevelUpView* page) {
             progress.IsFinish = true;
             staged = 0;
             data.SaveData();
+            // The mask and the home button's bar are told here, and once more as the spending ends below.
+            page->OnAnimPlay(false);
+            OnRealProgressChange();
             LogManager::LogWarning("当前等级已经是最大等级，退出循环");
             break;
         }
