@@ -95,8 +95,9 @@ TEST_F(Chain, OnlyTheFirstCardTakesAPackAndNothingElseMovesTheChain) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
 }
 
-// A player who reads the reward page for four seconds and taps the card as the cards move on takes nothing more: the
-// cards deal every position once, and the front one then takes the next pack.
+// A player who reads the reward page for four seconds and taps the card, then the close button, as the cards move on
+// takes nothing more and stays on the page: the cards deal every position once, and the front one then takes the next
+// pack.
 TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     GiveSupply({{"curSupplyId", 2}});
     StartAtHome();
@@ -112,6 +113,10 @@ TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     Wait(0.5);
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
     EXPECT_EQ(Record().level, 1) << "refused while the cards move on";
+    // Five seconds have passed since the grant, but the page stays shut to taps for five from the reward page's close.
+    driver->Click(Canvas::ScreenRect(*FindShown(std::string(kPage) + "/Panel/CloseBtn3")).Center());
+    Wait(0.1);
+    EXPECT_TRUE(Pages().IsShowView(kPage)) << "the close button waits for the cards as well";
     Wait(4);
     for (int k = 0; k < UnlimitSupplyController::kCards; ++k) ExpectShows(k, 3 + k);
 
