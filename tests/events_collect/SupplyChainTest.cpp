@@ -1,6 +1,7 @@
 #include "events_collect/SupplyChainTest.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Log.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/sdk/Purchases.h"
@@ -106,6 +107,9 @@ TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     TakeByTap();
     ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
     Wait(4);
+    const auto unblocked = std::make_shared<int>(0);
+    Log::Listen(
+        self.WhileAlive([unblocked](Log::Severity, const std::string& line) { *unblocked += line == "重置可点"; }));
     CloseRewards();
     Wait(0.9);
     const std::string front = std::string(kPage) + "/Panel/AwardObj/" + Card(0)->name;
@@ -118,6 +122,7 @@ TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     Wait(0.1);
     EXPECT_TRUE(Pages().IsShowView(kPage)) << "the close button waits for the cards as well";
     Wait(4);
+    EXPECT_EQ(*unblocked, 1) << "the unblock comes in its time, though the cards came to rest before it";
     for (int k = 0; k < UnlimitSupplyController::kCards; ++k) ExpectShows(k, 3 + k);
 
     TakeByTap();

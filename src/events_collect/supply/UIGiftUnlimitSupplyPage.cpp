@@ -128,10 +128,8 @@ void UIGiftUnlimitSupplyPage::StopSequence() {
     packsToPlay = 0;
 }
 
-void UIGiftUnlimitSupplyPage::AllowClicks() {
-    clicksAllowed = true;
-    delayedFunction.Kill();
-}
+// A pending unblock is left to come in its time, and to say so in the log.
+void UIGiftUnlimitSupplyPage::AllowClicks() { clicksAllowed = true; }
 
 void UIGiftUnlimitSupplyPage::DelayedFunction() {
     clicksAllowed = true;
