@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/sdk/Purchases.h"
@@ -225,6 +226,36 @@ TEST_F(Chain, ItClosesAtTheWeekendAndOpensOnMondayWithinARun) {
     EXPECT_EQ(TextOf("UIHomePage/RightTop/HomeUnlimitSuppleBtn/Name/Text"), "4D 23H") << "counting to it";
     EXPECT_EQ(Record().curSupplyId, 7) << "the chain never starts again";
     EXPECT_EQ(Record().curScore, 30);
+}
+
+// A week that ends while the box is lifted over the page closes the page at once; on Monday the box is back in its
+// place, and the next pack opens it.
+TEST_F(Chain, AWeekThatEndsWhileTheBoxShowsLeavesItInItsPlace) {
+    GiveSupply({{"curSupplyId", 9}, {"curScore", 45}});
+    StartAtHome();
+    OpenByTap();
+    const Ref<Node> panel = Pages().GetUI(kPage)->node->Find("Panel");
+    const Ref<Node> box = panel->Find("Box");
+    const Vec3 place = box->LocalPosition();
+    TakeByTap();
+    ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
+    CloseRewards();
+    ASSERT_TRUE(driver->WaitUntil([&] { return box->Parent() != panel; }, 8));
+    Do(fmt::format("clock {}", Supply().ActEndTimeStamp() - Clock::UnixSeconds()));
+    Wait(0.1);
+    ASSERT_FALSE(Pages().IsShowView(kPage)) << "closed by the week's end while the box shows";
+    EXPECT_EQ(Record().curScore, 50) << "the box waits for the next pack";
+
+    Do(fmt::format("clock {}", 2 * 86400));  // Monday
+    Wait(1.2);
+    OpenByTap();
+    EXPECT_TRUE(box->Parent() == panel && box->LocalPosition() == place) << "the box is back in its place";
+    EXPECT_TRUE(box->IsActiveInHierarchy());
+    TakeByTap();
+    SeeItThrough();
+    EXPECT_EQ(Record().curScore, 0);
+    EXPECT_TRUE(box->Parent() == panel);
+    EXPECT_TRUE(box->IsActiveInHierarchy());
 }
 
 TEST_F(Chain, TheWeeklyResetThatNothingSendsWouldStartAgainOnlyOnAMonday) {
