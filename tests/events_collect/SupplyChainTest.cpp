@@ -1,6 +1,8 @@
 #include "events_collect/SupplyChainTest.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/sdk/Purchases.h"
@@ -95,8 +97,9 @@ TEST_F(Chain, OnlyTheFirstCardTakesAPackAndNothingElseMovesTheChain) {
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
 }
 
-// A player who reads the reward page for four seconds and taps the card as the cards move on takes nothing more: the
-// cards deal every position once, and the front one then takes the next pack.
+// A player who reads the reward page for four seconds and taps the card, then the close button, as the cards move on
+// takes nothing more and stays on the page: the cards deal every position once, and the front one then takes the next
+// pack.
 TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     GiveSupply({{"curSupplyId", 2}});
     StartAtHome();
@@ -105,6 +108,9 @@ TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     TakeByTap();
     ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
     Wait(4);
+    const auto unblocked = std::make_shared<int>(0);
+    Log::Listen(
+        self.WhileAlive([unblocked](Log::Severity, const std::string& line) { *unblocked += line == "重置可点"; }));
     CloseRewards();
     Wait(0.9);
     const std::string front = std::string(kPage) + "/Panel/AwardObj/" + Card(0)->name;
@@ -112,7 +118,12 @@ TEST_F(Chain, ATapWhileTheCardsMoveOnTakesNothingAndEveryPositionIsDealtOnce) {
     Wait(0.5);
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIRewardPage));
     EXPECT_EQ(Record().level, 1) << "refused while the cards move on";
+    // Five seconds have passed since the grant, but the page stays shut to taps for five from the reward page's close.
+    driver->Click(Canvas::ScreenRect(*FindShown(std::string(kPage) + "/Panel/CloseBtn3")).Center());
+    Wait(0.1);
+    EXPECT_TRUE(Pages().IsShowView(kPage)) << "the close button waits for the cards as well";
     Wait(4);
+    EXPECT_EQ(*unblocked, 1) << "the unblock comes in its time, though the cards came to rest before it";
     for (int k = 0; k < UnlimitSupplyController::kCards; ++k) ExpectShows(k, 3 + k);
 
     TakeByTap();
@@ -215,6 +226,36 @@ TEST_F(Chain, ItClosesAtTheWeekendAndOpensOnMondayWithinARun) {
     EXPECT_EQ(TextOf("UIHomePage/RightTop/HomeUnlimitSuppleBtn/Name/Text"), "4D 23H") << "counting to it";
     EXPECT_EQ(Record().curSupplyId, 7) << "the chain never starts again";
     EXPECT_EQ(Record().curScore, 30);
+}
+
+// A week that ends while the box is lifted over the page closes the page at once; on Monday the box is back in its
+// place, and the next pack opens it.
+TEST_F(Chain, AWeekThatEndsWhileTheBoxShowsLeavesItInItsPlace) {
+    GiveSupply({{"curSupplyId", 9}, {"curScore", 45}});
+    StartAtHome();
+    OpenByTap();
+    const Ref<Node> panel = Pages().GetUI(kPage)->node->Find("Panel");
+    const Ref<Node> box = panel->Find("Box");
+    const Vec3 place = box->LocalPosition();
+    TakeByTap();
+    ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIRewardPage); }, 3));
+    CloseRewards();
+    ASSERT_TRUE(driver->WaitUntil([&] { return box->Parent() != panel; }, 8));
+    Do(fmt::format("clock {}", Supply().ActEndTimeStamp() - Clock::UnixSeconds()));
+    Wait(0.1);
+    ASSERT_FALSE(Pages().IsShowView(kPage)) << "closed by the week's end while the box shows";
+    EXPECT_EQ(Record().curScore, 50) << "the box waits for the next pack";
+
+    Do(fmt::format("clock {}", 2 * 86400));  // Monday
+    Wait(1.2);
+    OpenByTap();
+    EXPECT_TRUE(box->Parent() == panel && box->LocalPosition() == place) << "the box is back in its place";
+    EXPECT_TRUE(box->IsActiveInHierarchy());
+    TakeByTap();
+    SeeItThrough();
+    EXPECT_EQ(Record().curScore, 0);
+    EXPECT_TRUE(box->Parent() == panel);
+    EXPECT_TRUE(box->IsActiveInHierarchy());
 }
 
 TEST_F(Chain, TheWeeklyResetThatNothingSendsWouldStartAgainOnlyOnAMonday) {

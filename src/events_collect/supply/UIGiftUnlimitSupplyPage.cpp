@@ -43,6 +43,8 @@ void UIGiftUnlimitSupplyPage::InitEvent() {
     cardGroup = Child("Panel/AwardObj");
     maskBlock = Child("Panel/MaskBlock");
     box = Child("Panel/Box");
+    boxHome = box->Parent();
+    boxPlace = box->LocalPosition();
     OnClick("Panel/CloseBtn3", [this] {
         if (clicksAllowed) Close(false, PopupType::None);
     });
@@ -126,12 +128,18 @@ void UIGiftUnlimitSupplyPage::Pulse(const Ref<Node>& button, bool on) {
 void UIGiftUnlimitSupplyPage::StopSequence() {
     sequence.Cancel();
     packsToPlay = 0;
+    // A stop during the box's show would leave it lifted onto the blocker, and hidden with it from then on.
+    PutTheBoxBack();
 }
 
-void UIGiftUnlimitSupplyPage::AllowClicks() {
-    clicksAllowed = true;
-    delayedFunction.Kill();
+void UIGiftUnlimitSupplyPage::PutTheBoxBack() {
+    if (box->Parent() == boxHome) return;
+    box->SetParent(boxHome);
+    box->SetLocalPosition(boxPlace);
 }
+
+// A pending unblock is left to come in its time, and to say so in the log.
+void UIGiftUnlimitSupplyPage::AllowClicks() { clicksAllowed = true; }
 
 void UIGiftUnlimitSupplyPage::DelayedFunction() {
     clicksAllowed = true;
@@ -233,14 +241,11 @@ Task UIGiftUnlimitSupplyPage::CheckBox() {
     maskBlock->SetActive(true);
     co_await Seconds(0.1f);
     AudioManager::instance().PlayAudio("TurntableReward");
-    const Ref<Node> home = box->Parent();
-    const Vec3 place = box->LocalPosition();
     box->SetParent(maskBlock);
     if (const auto shake = box->Get<Animator>("Image1")) shake->Play("TurntableBox_Show");
     box->Find("BgLight")->SetActive(true);
     co_await Seconds(1);
-    box->SetParent(home);
-    box->SetLocalPosition(place);
+    PutTheBoxBack();
     maskBlock->SetActive(false);
     box->Find("BgLight")->SetActive(false);
     // Emptied and paid in one go, so that a quit in between can neither lose the box nor pay it twice.

@@ -39,11 +39,15 @@ private:
     Task CheckBox();
     /// Ends the playing out of packs, and forgets those still to play.
     void StopSequence();
+    /// From over the blocker to its own place on the page.
+    void PutTheBoxBack();
     void AllowClicks();
     /// Lets taps through again should the sequence after a pack never finish.
     void DelayedFunction();
 
     Ref<Node> candyIcon, candyGroup, cardGroup, maskBlock, box;
+    Ref<Node> boxHome;  ///< the box's parent while it is not lifted over the blocker
+    Vec3 boxPlace;
     Ref<Label> proVal;
     Ref<Image> bar;
     Ref<CountdownLabel> time;
