@@ -11,7 +11,19 @@
 
 namespace {
 
-using WinPage = GameTest;
+class WinPage : public GameTest {
+protected:
+    /// Level 2 is started and, once its intro is over, its win page opened; answers the page's coin widget.
+    Ref<GameCoinAnim> OpenTheWinPageOfLevelTwo() {
+        GiveRecord("PlayerSaveData", {{"level", 2}});
+        Start();
+        Do("until UIGamePage");
+        driver->Wait(3.5);
+        Pages().PushView(UIConfig::UIGameWinPage3);
+        Do("until UIGameWinPage3");
+        return Pages().GetUI(UIConfig::UIGameWinPage3)->node->GetInChildren<GameCoinAnim>(true);
+    }
+};
 
 TEST(WinButtons, HomeFromLevelFiveAndNextAllButWhereTheHousesCall) {
     struct Case {
@@ -143,14 +155,8 @@ float Bend(const std::vector<Vec2>& path) {
 // to the bank, each swelling for a moment as it lands; the bank itself only shrinks away afterwards. A page left in
 // the middle of the flight flies its coins again when it next opens.
 TEST_F(WinPage, ThePiggyCoinsFlyOneAfterAnotherOnACurveToTheBank) {
-    GiveRecord("PlayerSaveData", {{"level", 2}});
-    Start();
-    Do("until UIGamePage");
-    driver->Wait(3.5);
-    Pages().PushView(UIConfig::UIGameWinPage3);
-    Do("until UIGameWinPage3");
+    const Ref<GameCoinAnim> coins = OpenTheWinPageOfLevelTwo();
     const Ref<Node> page = Pages().GetUI(UIConfig::UIGameWinPage3)->node;
-    const Ref<GameCoinAnim> coins = page->GetInChildren<GameCoinAnim>(true);
     ASSERT_TRUE(coins);
     ASSERT_GE(coins->moveObjs.size(), 3u);
     const Ref<Node> bank = page->Find("Panel/PigBtn");
@@ -189,14 +195,7 @@ TEST_F(WinPage, ThePiggyCoinsFlyOneAfterAnotherOnACurveToTheBank) {
 // A coin whose swell is cut short, by a page left as it lands or by the end of the flight, does not keep that swell,
 // or its rebound, for the flights to come.
 TEST_F(WinPage, ACoinCutOffAsItSwellsGetsItsOwnSizeBack) {
-    GiveRecord("PlayerSaveData", {{"level", 2}});
-    Start();
-    Do("until UIGamePage");
-    driver->Wait(3.5);
-    Pages().PushView(UIConfig::UIGameWinPage3);
-    Do("until UIGameWinPage3");
-    const Ref<Node> page = Pages().GetUI(UIConfig::UIGameWinPage3)->node;
-    const Ref<GameCoinAnim> coins = page->GetInChildren<GameCoinAnim>(true);
+    const Ref<GameCoinAnim> coins = OpenTheWinPageOfLevelTwo();
     ASSERT_TRUE(coins);
     const Ref<Node> first = coins->moveObjs.at(0);
     const Vec3 own = first->LocalScale();
