@@ -30,11 +30,18 @@ TEST_P(Gallery, OnATallScreen) {
     for (const auto& [button, page] : kOpened) {
         SCOPED_TRACE(page);
         Tap(std::string("UIHomePage/") + button);
+        const bool shop = std::string(page) == UIConfig::UIShopFullPage;
+        // The shop waits for the home's edges to slide away.
+        if (shop) {
+            Wait(0.2);
+            Shoot("Tall-ShopOverHomeClearing");
+        }
         Do(std::string("until ") + page);
         Wait(1.5);
         Shoot(std::string("Tall-") + page);
         Pages().CloseView(page);
         Wait(1);
+        if (shop) Shoot("Tall-ShopOverHomeBack");
     }
 
     Tap("UIHomePage/Bottm/HomeStartBtn");

@@ -165,7 +165,7 @@ TEST_P(EveryPack, IsBoughtByTapsOnceAndKeptAfterARestart) {
         EXPECT_EQ(book.orderList.ValueOr(sale.row, 0), 1);
         EXPECT_EQ(book.repeat_pay_num.ValueOr(sale.row, 0), 1);
         EXPECT_EQ(book.total_pay_num, 1);
-        EXPECT_FLOAT_EQ(book.total_pay_amount, static_cast<float>(Row().Price));
+        EXPECT_DOUBLE_EQ(book.total_pay_amount, Row().Price);
 
         std::vector<std::string> tokens;
         std::vector<Json> requests, purchases;

@@ -18,7 +18,7 @@ protected:
         Start();
         GiveShopRows(Json::parse(R"([
             {"id": 1001, "PayType": 1, "Price": 2.5, "RewardType": [6, 3], "RewardAmount": [100, 1]},
-            {"id": 1002, "PayType": 2, "Price": 0, "RewardType": [6], "RewardAmount": [7]},
+            {"id": 1002, "PayType": 2, "Price": 0, "RewardType": [6], "RewardAmount": [7, 40]},
             {"id": 2001, "PayType": 9000, "Price": 0.99, "IAPId": "nuts.small", "RewardType": [6], "RewardAmount": [500]},
             {"id": 3001, "PayType": 9001, "Price": 2.99, "IAPId": "noads.week", "ShopType": [2], "LifeTime": "1000"},
             {"id": 3002, "PayType": 9000, "Price": 6.99, "IAPId": "noads.month"},
@@ -91,7 +91,7 @@ TEST_F(PurchaseFlowTest, ARowPaidWithItemsIsGrantedInsideTheCallAndAnnouncedAfte
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(Held(ItemId::UniversalCard), 0);
 
-    // A price of nothing spends nothing.
+    // A price of nothing spends nothing, and a count without its reward is left out.
     Shop().Buy(Row(1002), nullptr, "Props");
     EXPECT_EQ(Held(ItemId::Nutsert), 207);
 }
@@ -104,7 +104,7 @@ TEST_F(PurchaseFlowTest, AStorePurchaseIsBookedReportedAndRewardedOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Held(ItemId::Nutsert), 500);
     EXPECT_EQ(Book().orderList.ValueOr(2001, 0), 1);
-    EXPECT_FLOAT_EQ(Book().total_pay_amount, 0.99f);
+    EXPECT_DOUBLE_EQ(Book().total_pay_amount, 0.99);
 
     BuyFromStore(2001, nullptr, "Level");
     EXPECT_EQ(completions, 2);
@@ -152,15 +152,24 @@ TEST_F(PurchaseFlowTest, EveryPaidPurchaseGrantsAtLeastOneUnit) {
     int held = 0;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.purchase.dump());
-        const float paid = Book().total_pay_amount;
+        const double paid = Book().total_pay_amount;
         StoreSays(each.purchase);
         held += 500 * each.units;
         EXPECT_EQ(Held(ItemId::Nutsert), held);
         // One price a purchase, whatever the quantity.
-        EXPECT_FLOAT_EQ(Book().total_pay_amount - paid, 0.99f);
+        EXPECT_DOUBLE_EQ(Book().total_pay_amount - paid, 0.99);
     }
     EXPECT_EQ(Book().orderList.ValueOr(2001, 0), 6);
     EXPECT_EQ(Book().repeat_pay_num.ValueOr(2001, 0), 4);
+}
+
+TEST_F(PurchaseFlowTest, TheTotalsKeepTheCentsOfManyPurchases) {
+    // Single precision made 6.9700003 of these three.
+    for (const char* product : {"offer", "noads.week", "offer"}) StoreSays({{"productId", product}});
+    EXPECT_DOUBLE_EQ(Book().total_pay_amount, 1.99 + 2.99 + 1.99);
+    EXPECT_EQ(Book().total_pay_num, 3);
+    const Json saved = Saved<ShopSaveData>().ToJson();
+    EXPECT_DOUBLE_EQ(saved["total_pay_amount"].get<double>(), 1.99 + 2.99 + 1.99);
 }
 
 TEST_F(PurchaseFlowTest, HugeQuantitiesStopAtTheLargestCountInsteadOfWrapping) {

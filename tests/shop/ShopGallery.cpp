@@ -20,6 +20,25 @@ TEST_P(Gallery, TheShop) {
     Shoot("UIShopFullPageEnd");
 }
 
+// The home's edges slide away, the shop rises over the house alone, and the edges come back once it has gone.
+TEST_P(Gallery, TheShopOverHome) {
+    GiveRecord("PlayerSaveData", {{"level", 5}, {"guideDic", {{"11", 1}, {"12", 1}, {"13", 1}, {"14", 1}}}});
+    Start();
+    ReachHomeWithNothingOverIt(2);
+    Tap("UIHomePage/RightBottom/HomeShopBtn");
+    Wait(0.2);
+    Shoot("ShopOverHome1Clearing");
+    Do("until UIShopFullPage");
+    Wait(0.1);
+    Shoot("ShopOverHome2Rising");
+    Wait(1);
+    Tap("UIShopFullPage/CloseBtn");
+    Wait(0.2);
+    Shoot("ShopOverHome3Returning");
+    Wait(1);
+    Shoot("ShopOverHome4Back");
+}
+
 TEST_P(Gallery, TheSmallShop) {
     Start();
     Pages().PushView(UIConfig::UIShopPage);

@@ -1,4 +1,6 @@
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/ScrollRect.h"
+#include "engine/core/Log.h"
 #include "foundation/inventory/ItemController.h"
 #include "foundation/tables/ConfigData.h"
 #include "platform/PlatformTest.h"
@@ -7,6 +9,7 @@
 #include "shop/giftpack/GiftBottomContainer.h"
 #include "shop/pager/HorScrollerRect.h"
 #include "shop/pager/ShopPartItem_HorPack.h"
+#include "shop/sections/ShopPartItem.h"
 #include "ui/pages/UIManager.h"
 
 namespace {
@@ -166,6 +169,41 @@ TEST_F(ShopSections, ACarouselCellDoesNotSellAPackThatWasBoughtElsewhere) {
     EXPECT_TRUE(Calls("purchase").empty()) << "no second sale";
     EXPECT_EQ(ShopController::instance().Data().orderList.ValueOr(4002, 0), 1);
     EXPECT_EQ(carousel->Count(), 2) << "the carousel lets it go";
+}
+
+TEST_F(ShopSections, ABodySaysWhatItDoesNotShow) {
+    std::vector<std::string> warnings;
+    Log::Listen(self.WhileAlive([&warnings](Log::Severity severity, const std::string& line) {
+        if (severity == Log::Severity::Warning) warnings.push_back(line);
+    }));
+    const Ref<Node> bodies = MakeOnCanvas("{use: shop-bodies}");
+    // The offer's picture stays the template's own.
+    bodies->Find("TopPack")->Get<ShopPartItem_TopPack>()->SetData({4001}, bodies);
+    EXPECT_THAT(warnings, testing::Contains("加载 img_jinbilibao_ ..."));
+    // A no-ads button whose row the section lacks sells nothing.
+    const auto noAds = bodies->Find("ADFreePack")->Get<ShopPartItem_ADFreePack>();
+    noAds->SetData({3001}, bodies);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Buy no data")));
+    EXPECT_EQ(noAds->goodsProps[0]->Row()->id, 3001);
+    EXPECT_FALSE(noAds->goodsProps[1]->Row());
+}
+
+TEST_F(ShopSections, TheSmallShopStopsItsSlideWhenItGoesAndFreesTheInput) {
+    // The second open, whose sections are built already and load nothing that frees the input early.
+    Open(UIConfig::UIShopPage);
+    Tap("UIShopPage/Panel/CloseBtn2");
+    Wait(0.5);
+    ASSERT_FALSE(Pages().IsShowView(UIConfig::UIShopPage));
+    Pages().PushView(UIConfig::UIShopPage);
+    Wait(0.1);
+    const Ref<Node> panel = Pages().GetUI(UIConfig::UIShopPage)->node->Find("Panel");
+    ASSERT_TRUE(EventSystem::IsBlocked()) << "taps wait for the slide";
+    Pages().CloseView(UIConfig::UIShopPage);
+    const float y = panel->AnchoredPosition().y;
+    EXPECT_LT(y, 0);
+    Wait(0.5);
+    EXPECT_EQ(panel->AnchoredPosition().y, y);
+    EXPECT_FALSE(EventSystem::IsBlocked());
 }
 
 TEST_F(ShopSections, ABottomWhoseTemplateFailsToLoadLeavesInputFree) {

@@ -112,6 +112,33 @@ TEST_F(PageTest, APageIsMadeOnceAndEachOpenRunsItsViewAgain) {
     EXPECT_FLOAT_EQ(scaleThen, 0.1f);
 }
 
+/// A page with a setting of its own, which its template may give.
+class TunedPage : public ProbePage {
+public:
+    int row = 1;
+    FIELDS(row)
+};
+REGISTER_COMPONENT(TunedPage);
+
+TEST_F(PageTest, ATemplateThatHoldsItsPageSetsThePagesFields) {
+    AddPage({.ID = kFront, .ClassName = "TunedPage", .LayerType = LayerType::Panel},
+            "{use: page, TunedPage: {row: 7}}");
+    AddPage({.ID = kBack, .ClassName = "TunedPage", .LayerType = LayerType::Panel});
+    Pages().PushView(kFront, 1);
+    Pages().PushView(kBack, 2);
+    Frames(2);
+    const Ref<TunedPage> tuned = Opened<TunedPage>(kFront), plain = Opened<TunedPage>(kBack);
+    ASSERT_TRUE(tuned && plain);
+    EXPECT_EQ(tuned->row, 7);
+    EXPECT_EQ(plain->row, 1);
+    for (const Ref<TunedPage>& page : {tuned, plain}) {
+        EXPECT_EQ(page->node->GetAllInChildren<TunedPage>(true).size(), 1u) << "one page on the node";
+        EXPECT_EQ(page->inits, 1);
+        EXPECT_EQ(page->views, 1);
+        EXPECT_TRUE(Pages().IsShowView(page->UiData->ID));
+    }
+}
+
 TEST_F(PageTest, InputComesBackWhateverBecomesOfAnOpen) {
     const auto blockedAfter = [&](const std::function<void()>& act, double seconds) {
         act();

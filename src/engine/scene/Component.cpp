@@ -88,4 +88,11 @@ std::unique_ptr<Component> CreateLike(const Component& other) {
     return found->second();
 }
 
+bool Is(const Component& component, std::string_view className) {
+    const Registry& registry = Immortal<Registry>();
+    const auto named = registry.byName.find(className);
+    const auto typed = registry.byType.find(typeid(component));
+    return named != registry.byName.end() && typed != registry.byType.end() && named->second == typed->second;
+}
+
 }  // namespace ComponentTypes

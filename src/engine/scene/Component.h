@@ -72,6 +72,8 @@ bool Has(std::string_view className);
 /// Both throw for a class that is not registered.
 std::unique_ptr<Component> Create(std::string_view className);
 std::unique_ptr<Component> CreateLike(const Component& other);
+/// Whether the component is of the class registered under that name itself, not of a class derived from it.
+bool Is(const Component& component, std::string_view className);
 
 }  // namespace ComponentTypes
 

@@ -41,6 +41,7 @@ struct ItemKey {
 /// One reward: an item and how many.
 struct RewardInfo {
     int id = 0, count = 0;
+    int itemType = 0;  ///< kept for the record's shape; nothing sets or reads it
     bool operator==(const RewardInfo&) const = default;
 };
 

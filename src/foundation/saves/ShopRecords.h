@@ -14,7 +14,8 @@ struct SubscribeItem {
 struct ShopSaveData : SaveRecord<ShopSaveData> {
     OrderedMap<int> orderList;  ///< units granted
     OrderedMap<SubscribeItem> subscribeList;
-    float total_pay_amount = 0, total_pay_num = 0;
+    double total_pay_amount = 0;  ///< dollars, summed without a float's drift
+    double total_pay_num = 0;
     OrderedMap<int> repeat_pay_num;
     JSON_MEMBERS(orderList, subscribeList, total_pay_amount, total_pay_num, repeat_pay_num)
 };

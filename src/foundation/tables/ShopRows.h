@@ -13,7 +13,7 @@ struct Game_ShopCfg : IConfig {
     std::string Bp, Tips;
     int PayType = 0;            ///< one of the two above, or the id of the item that pays
     std::vector<int> ShopType;  ///< limits: 1 once, 2 once within its thousand
-    float Price = 0;            ///< dollars, or items
+    double Price = 0;           ///< dollars, or items
     std::string LifeTime, Discount;
     std::vector<int> RewardType, RewardAmount;
     std::string Name;  ///< the text id of the title
@@ -22,7 +22,7 @@ struct Game_ShopCfg : IConfig {
     JSON_MEMBERS(id, Bp, Tips, PayType, ShopType, Price, LifeTime, Discount, RewardType, RewardAmount, Name, Pic, IAPId,
                  ProductName, BoxId, IsShowPage, IsNotUseReawrd)
 
-    void Validate() const { RequireSameLength(RewardType, RewardAmount); }
+    void Validate() const { RequireCountForEach(RewardType, RewardAmount); }
 };
 using Game_ShopCfgReader = TConfig<Game_ShopCfg>;
 

@@ -11,8 +11,9 @@ class UINoAdPackPage : public UIBase {
 public:
     static constexpr const char* kScene = "NoAds_4001";
 
-    /// The row that it sells.
+    /// The row that it sells; the template may name another.
     int shopCfgId = 3002;
+    FIELDS(shopCfgId)
 
     void InitEvent() override;
     void InitView() override;

@@ -3,7 +3,9 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "home/page/UIHomePage.h"
 #include "ui/controls/AButton.h"
+#include "ui/pages/UIManager.h"
 
 REGISTER_COMPONENT(UIShopFullPage);
 REGISTER_COMPONENT(UIShopPage);
@@ -51,6 +53,26 @@ void UIShopFullPage::InitView() {
     }
 }
 
+void UIShopFullPage::Preload(Action cb) {
+    PreloadCb = std::move(cb);
+    // A second open while the home clears waits with the first.
+    if (clearing.IsRunning()) return;
+    if (!Pages().GetUI<UIHomePage>()) return PreloadComplete();
+    clearing = Run(ClearTheHome());
+}
+
+// Taps wait meanwhile, as they do while a page loads.
+Task UIShopFullPage::ClearTheHome() {
+    Bus().Publish(EventId_ScreenBlock);
+    if (const Ref<UIHomePage> home = Pages().GetUI<UIHomePage>()) co_await home->PlayTransitionOut();
+    Bus().Publish(EventId_ScreenUnblock);
+    PreloadComplete();
+}
+
+void UIShopFullPage::RemoveView() {
+    if (const Ref<UIHomePage> home = Pages().GetUI<UIHomePage>()) home->Run(home->PlayTransitionIn());
+}
+
 void UIShopPage::InitEvent() {
     if (const auto close = Child<AButton>("Panel/CloseBtn2")) {
         close->SetClickCallback(WhileAlive([this] { Slide(kSlideFrom, kSlideOut, [this] { Close(); }); }));
@@ -61,6 +83,13 @@ void UIShopPage::InitView() {
     Child("Panel")->SetAnchoredPosition({0, kSlideFrom});
     Slide(0, kSlideIn, nullptr);
     BuildSections(kSections, Child("Panel"));
+}
+
+void UIShopPage::OnDisable() {
+    const Ref<Node> panel = node->Find("Panel");
+    if (!panel || !Tweens::IsTweening(panel)) return;
+    Tweens::Kill(panel);
+    Bus().Publish(EventId_ScreenUnblock);
 }
 
 void UIShopPage::Slide(float y, float seconds, Action done) {

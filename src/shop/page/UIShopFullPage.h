@@ -15,13 +15,22 @@ protected:
     std::vector<Ref<ShopPartItemCell>> frames;
 };
 
-/// The shop that the game opens: every pack on sale, from the special offer down to the bags of nuts.
+/// The shop that the game opens: every pack on sale, from the special offer down to the bags of nuts. The home page's
+/// edge groups slide away before it rises, and back as it closes.
 class UIShopFullPage : public ShopPageBase {
 public:
     static const ShopSections kSections;
 
     void InitEvent() override;
     void InitView() override;
+    void Preload(Action cb) override;
+    void RemoveView() override;
+
+private:
+    Task ClearTheHome();
+
+    /// While the home page's groups slide away before an open.
+    TaskHandle clearing;
 };
 
 /// A smaller shop that slides up from the bottom.
@@ -31,6 +40,10 @@ public:
 
     void InitEvent() override;
     void InitView() override;
+
+protected:
+    /// Stops a slide that is under way, and frees the input that it held.
+    void OnDisable() override;
 
 private:
     void Slide(float y, float seconds, Action done);

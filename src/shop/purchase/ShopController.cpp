@@ -94,14 +94,14 @@ void ShopController::buyCharge(const Game_ShopCfg& cfg, const std::optional<PayI
 void ShopController::RecordStorePurchase(const Game_ShopCfg& cfg, int quantity) {
     const double price = GetPrice(cfg);
     data->total_pay_num += 1;
-    data->total_pay_amount += static_cast<float>(price);
+    data->total_pay_amount += price;
     int& repeat = data->repeat_pay_num[cfg.id];
     repeat = SaturatingAdd(repeat, 1);
     GameTrackEvent::OnUserEventAdd({{"total_pay_num", 1}});
     GameTrackEvent::OnUserEventAdd({{"total_pay_amount", price}});
     GameTrackEvent::TrackEvent("Purchase", {{"pack_id", cfg.id},
                                             {"scene", buyScene},
-                                            {"number", static_cast<double>(data->total_pay_num)},
+                                            {"number", data->total_pay_num},
                                             {"repeat", repeat},
                                             {"BuyNum", quantity}});
 }

@@ -38,9 +38,9 @@ void ShopPartItem_ADFreePack::SetData(const std::vector<int>& configIds, Ref<Nod
     Bus().Register(Shop_BuyCharge, this, [this] { Status(); });
     for (size_t i = 0; i < goodsIds.size() && i < goodsProps.size(); ++i) {
         const auto row = std::ranges::find(cfgs, goodsIds[i], &Game_ShopCfg::id);
-        if (row == cfgs.end()) continue;
-        goodsProps[i]->SetData(*row, scene);
-        if (i != 1) continue;
+        // A button whose row the section lacks says so and sells nothing.
+        goodsProps[i]->SetData(row == cfgs.end() ? nullptr : *row, scene);
+        if (row == cfgs.end() || i != 1) continue;
         const auto& items = (*row)->RewardType;
         const auto card = std::ranges::find(items, static_cast<int>(ItemId::UniversalCard));
         if (card == items.end()) {

@@ -40,10 +40,10 @@ protected:
 class ShopPartItem_TopPack : public ShopPartItem {
 public:
     Ref<Label> title, rate, zhekoutext;
-    Ref<Image> titleBg;
+    Ref<Image> titleBg, icon;
     std::vector<Ref<Node>> rewardRoots, rewardTemplates;
     std::vector<Ref<PurchaseProp>> buyButtons;
-    FIELDS_AFTER(ShopPartItem, title, rate, zhekoutext, titleBg, rewardRoots, rewardTemplates, buyButtons)
+    FIELDS_AFTER(ShopPartItem, title, rate, zhekoutext, titleBg, icon, rewardRoots, rewardTemplates, buyButtons)
 
     void SetData(const std::vector<int>& configIds, Ref<Node> parent) override;
     void UpdateLanguage() override;

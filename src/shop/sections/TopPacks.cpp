@@ -1,4 +1,5 @@
 #include "foundation/assets/ResLoader.h"
+#include "foundation/core/Logging.h"
 #include "foundation/inventory/Items.h"
 #include "foundation/language/LanguageManager.h"
 #include "shop/sections/ShopPartItem.h"
@@ -34,6 +35,8 @@ void ShopPartItem_TopPack::SetData(const std::vector<int>& configIds, Ref<Node> 
             if (atlas) image->sprite = atlas->GetSprite(fmt::format("title_store_{}", id));
         }));
     }
+    // The pack's picture is the template's own; nothing is loaded for it.
+    if (icon) LogManager::LogWarning("加载 img_jinbilibao_ ...");
     // Props go to the second row, and once one has, the rest take the second row's look.
     size_t look = 0;
     for (size_t i = 0; i < offer.RewardType.size() && !rewardRoots.empty() && !rewardTemplates.empty(); ++i) {

@@ -62,8 +62,12 @@ bool UIManager::CanMake(const UIData& row) {
 
 Ref<UIBase> UIManager::Create(Checked<UIData> row, const Ref<Node>& instance) {
     instance->SetActive(false);
+    // A template may hold its page, to set the page's fields; it has then woken, and bound, with the template.
     Ref<UIBase> page;
-    Guarded([&] { page = instance->Add(ComponentTypes::Create(row->ClassName)).As<UIBase>(); });
+    for (const auto& component : instance->Components()) {
+        if (ComponentTypes::Is(*component, row->ClassName)) page = dynamic_cast<UIBase*>(component.get());
+    }
+    if (!page) Guarded([&] { page = instance->Add(ComponentTypes::Create(row->ClassName)).As<UIBase>(); });
     if (!page) {
         LogManager::LogError(fmt::format("{} cannot open: its class is no page", row->ClassName));
         instance->Destroy();

@@ -69,7 +69,7 @@ TEST_F(Tables, AnUnsoundTableIsRefusedNamingTheRow) {
              {ProblemWith<Game_LevelCfg>(R"([{"id": 1, "realid": 2.5}])"), "row 1 (id 1): realid: a whole number"},
              {ProblemWith<Game_LevelCfg>(R"([{"id": 1, "match_colors": "1,2"}])"), "match_colors: a list is expected"},
              {ProblemWith<Game_ShopCfg>(R"([{"id": 7, "RewardType": [1, 2], "RewardAmount": [1]}])"),
-              "row 1 (id 7): its reward lists differ in length"},
+              "row 1 (id 7): its reward lists lack counts"},
              {ProblemWith<Game_PassCfg>(R"([{"id": 1, "NRewardType": [1]}])"), "its reward lists differ"},
              {ProblemWith<Game_PassCfg>(R"([{"id": 1, "ThemeId": 1}, {"id": 2, "ThemeId": 1}])"),
               "the row of id 2 repeats its theme and level"},
@@ -85,12 +85,15 @@ TEST_F(Tables, AnUnsoundTableIsRefusedNamingTheRow) {
          }) {
         EXPECT_THAT(each.problem, HasSubstr(each.expected));
     }
-    // Members that the row lacks are ignored; whole numbers may be written as reals. A shop row has a count for each
-    // reward and no more, since a spare count is as likely a missing reward.
-    EXPECT_EQ(ProblemWith<Game_ShopCfg>(
-                  R"([{"id": 7, "Note": 1, "PayType": 9000.0, "RewardType": [6], "RewardAmount": [1]}])"),
-              "");
-    EXPECT_THAT(ProblemWith<Game_ShopCfg>(R"([{"id": 7, "RewardAmount": [1]}])"), HasSubstr("differ in length"));
+    // Members that the row lacks are ignored; whole numbers may be written as reals. A shop row needs a count for
+    // each reward, and may have more, which nothing reads.
+    for (const char* amounts : {"[1]", "[1, 5]"}) {
+        EXPECT_EQ(
+            ProblemWith<Game_ShopCfg>(fmt::format(
+                R"([{{"id": 7, "Note": 1, "PayType": 9000.0, "RewardType": [6], "RewardAmount": {}}}])", amounts)),
+            "")
+            << amounts;
+    }
 }
 
 TEST_F(Tables, TheStandInsForTheRemoteListsMustBeAsLongAsThey) {
