@@ -58,4 +58,22 @@ TEST_F(ShopOverHome, TheHomeClearsItsEdgesBeforeTheShopRisesAndTakesThemBackAtEv
     }
 }
 
+TEST_F(ShopOverHome, TheHomeBehindALevelClearsAndTakesBackItsEdgesAllTheSame) {
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    Do("until UIGamePage");
+    Wait(1);
+    ASSERT_FALSE(Pages().IsShowView(UIConfig::UIHomePage));
+    // As a level's pages open it when no card can be spent.
+    Pages().PushView(UIConfig::UIShopFullPage);
+    Wait(0.2);
+    EXPECT_FALSE(ShopShown()) << "the hidden home's edges go first";
+    Wait(0.6);
+    EXPECT_TRUE(ShopShown());
+    EXPECT_TRUE(AllAway());
+    Pages().CloseView(UIConfig::UIShopFullPage);
+    Wait(0.7);
+    EXPECT_TRUE(AllHome());
+    EXPECT_FALSE(EventSystem::IsBlocked());
+}
+
 }  // namespace
