@@ -43,7 +43,7 @@ TEST_F(Tutorial, LevelOneTeachesTapThenTurnThenZoomAndRecordsNothing) {
     EXPECT_FALSE(GlobalConfig::IsRotate) << "the model holds still for the first tap";
     const Ref<Node> finger = Shown("Panel/Finger");
     ASSERT_TRUE(finger);
-    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole2/Screw");
+    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole3/Screw");
     ASSERT_TRUE(screw) << "the first step points at a screw of level 1";
     const Vec2 head(Level().mainCamera->WorldToScreen(screw->Position()));
     EXPECT_LT(glm::distance(Canvas::ScreenRect(*finger).Center(), head), 120) << "the finger is at the screw";
