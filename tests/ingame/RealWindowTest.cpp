@@ -107,7 +107,7 @@ TEST_F(RealWindow, AFreshSaveShowsTheLoadingThenLevelOneWhoseThreeStepsAreFinish
     ASSERT_TRUE(Until([&] { return !loading() && Pages().IsShowView(UIConfig::UIGamePage); }, 15));
     EXPECT_EQ(LevelController::instance().LevelId(), 1);
     ASSERT_TRUE(Until([] { return Running() == GuideType::Step1; }));
-    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole2/Screw");
+    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole3/Screw");
     Click(OnScreen(screw));
     ASSERT_TRUE(Until([] { return Running() == GuideType::Step2; })) << "the tap took the screw";
     Frames(0.5);

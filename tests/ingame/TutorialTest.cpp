@@ -1,3 +1,5 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/Log.h"
 #include "foundation/language/LanguageManager.h"
 #include "foundation/saves/DataSaveManager.h"
@@ -43,7 +45,7 @@ TEST_F(Tutorial, LevelOneTeachesTapThenTurnThenZoomAndRecordsNothing) {
     EXPECT_FALSE(GlobalConfig::IsRotate) << "the model holds still for the first tap";
     const Ref<Node> finger = Shown("Panel/Finger");
     ASSERT_TRUE(finger);
-    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole2/Screw");
+    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole3/Screw");
     ASSERT_TRUE(screw) << "the first step points at a screw of level 1";
     const Vec2 head(Level().mainCamera->WorldToScreen(screw->Position()));
     EXPECT_LT(glm::distance(Canvas::ScreenRect(*finger).Center(), head), 120) << "the finger is at the screw";
@@ -66,6 +68,56 @@ TEST_F(Tutorial, LevelOneTeachesTapThenTurnThenZoomAndRecordsNothing) {
     EXPECT_EQ(Hint(), "");
     EXPECT_FALSE(Pages().IsShowView(UIConfig::UIGuidePage));
     EXPECT_TRUE(Saved<PlayerSaveData>().guideDic.empty());
+}
+
+// The first step starts under the level's opening card: its finger must leave the card's goal and count readable from
+// the card's growth to its fading, and then the hint line, while it points at a screw that a box on show takes.
+TEST_F(Tutorial, TheFirstFingerLeavesTheOpeningCardAndTheHintReadable) {
+    GiveRecord("PlayerSaveData", {{"level", 1}});
+    Start();
+    Do("until UIGamePage");
+    const Ref<Node> page = Pages().GetUI(UIConfig::UIGamePage)->node;
+    const Ref<Node> stage = page->Find("Stage");
+    const Ref<CanvasGroup> card = page->Find("Stage/Move/Bg2")->Get<CanvasGroup>();
+    const std::vector<Ref<Node>> onCard = {page->Find("Stage/Move/Bg2/Text"), page->Find("Stage/Move/Bg2/Target")};
+    const Ref<Node> hint = page->Find("BottomText/Text");
+    // The letters of a one-line label, not its whole box: the count's box reaches well past its one digit.
+    const auto covers = [](const Ref<Node>& hand, const Ref<Node>& text) {
+        const Label& label = *text->Get<Label>();
+        const Rect box = Canvas::ScreenRect(*text);
+        const float width = std::min(box.Size().x, label.MeasureWidth(label.text) * box.Size().x / text->Size().x);
+        const float left = label.align == Label::Align::Left    ? box.min.x
+                           : label.align == Label::Align::Right ? box.max.x - width
+                                                                : box.Center().x - width / 2;
+        const Rect letters{{left, box.min.y}, {left + width, box.max.y}};
+        return !Canvas::ScreenRect(*hand).Intersection(letters).IsEmpty();
+    };
+    int underCard = 0, afterCard = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        driver->Wait(1.0 / 60);
+        const Ref<Node> hand = Shown("Panel/Finger/Hand");
+        if (!hand) continue;
+        if (stage->IsActiveInHierarchy() && card->alpha > 0) {
+            ++underCard;
+            for (const Ref<Node>& text : onCard) {
+                EXPECT_FALSE(covers(hand, text)) << "frame " << frame << ": the finger is over " << text->name;
+            }
+        } else {
+            ++afterCard;
+            ASSERT_TRUE(hint->IsActiveInHierarchy());
+            EXPECT_FALSE(covers(hand, hint)) << "frame " << frame << ": the finger is over the hint";
+        }
+    }
+    EXPECT_GT(underCard, 60) << "the finger shows with the card";
+    EXPECT_GT(afterCard, 30) << "and after it";
+
+    ASSERT_EQ(Running(), GuideType::Step1);
+    const Ref<Node> screw = Level().node->Find("Model/Level_1(Clone)/Stripe/Hole3/Screw");
+    ASSERT_TRUE(screw);
+    driver->Click(Vec2(Level().mainCamera->WorldToScreen(screw->Position())));
+    ASSERT_TRUE(Reaches(GuideType::Step2));
+    ASSERT_TRUE(driver->WaitUntil([] { return !LevelManager::IsNailMoving(); }, 3));
+    EXPECT_EQ(Level().GetSpareObjNum(), 0) << "the screw went into its box, not the bar";
 }
 
 TEST_F(Tutorial, ARestartEndsTheStepUnrecordedAndLevelOneBeginsAgain) {

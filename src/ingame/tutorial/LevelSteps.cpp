@@ -10,7 +10,7 @@
 namespace {
 
 /// The screw that the first step points at, below the level manager's node.
-constexpr const char* kFirstScrew = "Model/Level_1(Clone)/Stripe/Hole2/Screw";
+constexpr const char* kFirstScrew = "Model/Level_1(Clone)/Stripe/Hole3/Screw";
 constexpr int kTapHint = 5, kTurnHint = 6, kZoomHint = 50;
 /// Real seconds before a held pointer counts as turning, so that the tap that ended the first step does not.
 constexpr double kTurnSettle = 0.2;
