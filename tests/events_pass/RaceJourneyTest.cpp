@@ -7,7 +7,6 @@
 #include "foundation/inventory/ItemController.h"
 #include "foundation/saves/DataSaveManager.h"
 #include "foundation/saves/PlayerSaveData.h"
-#include "gameplay/level/rules/LevelManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -164,16 +163,10 @@ TEST_F(RaceJourney, AWinJustBeforeMidnightIsPaidAfterIt) {
     CloseTheTurntableIfShown();
     const int cards = ItemController::instance().GetItemCount(ItemId::UniversalCard);
     const auto playOn = [&] {
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        TakeThePuzzlePieceIfFound();
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
+        WinTheLevelOnScreen();
         CloseTheRatingIfAsked();
     };
     Tap("UIHomePage/Bottm/HomeStartBtn");
-    Do("until UIGamePage");
     playOn();
     EXPECT_TRUE(RaceController::instance().IsOwnComplete()) << "decided at the win";
     Do("clock 1200");

@@ -23,28 +23,18 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([] { return Pages().IsShowView(UIConfig::UIGuidePage); }, 5));
         Tap("UIGuidePage/CopyBtn/" + name + "(Clone)");
     }
-    /// Plays the level on the screen to its win page.
-    void WinTheLevel() {
-        Do("until UIGamePage");
-        ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
-        driver->Wait(3.3);
-        ASSERT_EQ(Do("play")["result"], "win");
-        TakeThePuzzlePieceIfFound();
-        Do("until UIGameWinPage3");
-        driver->Wait(1.2);
-    }
 };
 
 TEST_F(DecorationJourney, FourLevelsThenTheTutorialBuildsTheFirstStepAndLevelFiveStarts) {
     Start();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
-        WinTheLevel();
+        WinTheLevelOnScreen();
         // The third win asks once for a rating.
         if (level == 3) Tap("UIReviewPage/Panel/CloseBtn");
         Tap("UIGameWinPage3/Panel/Group/NextBtn");
     }
-    WinTheLevel();
+    WinTheLevelOnScreen();
     const int earned = Nuts();
     const int firstStep = BuildHomeController::instance().Table().GetStep(1, 1)->enableCost;
     ASSERT_GE(earned, firstStep) << "four levels pay for the first step";

@@ -99,8 +99,7 @@ void GameTest::CloseTheWeeklyTasksIfShown() {
     driver->Wait(0.5);
 }
 
-void GameTest::WinALevelAndGoHome() {
-    Tap("UIHomePage/Bottm/HomeStartBtn");
+void GameTest::WinTheLevelOnScreen() {
     Do("until UIGamePage");
     ASSERT_TRUE(driver->WaitUntil([] { return LevelManager::instance && !LevelManager::instance->isPause; }, 10));
     driver->Wait(3.3);
@@ -108,6 +107,12 @@ void GameTest::WinALevelAndGoHome() {
     TakeThePuzzlePieceIfFound();
     Do("until UIGameWinPage3");
     driver->Wait(1.2);
+}
+
+void GameTest::WinALevelAndGoHome() {
+    Tap("UIHomePage/Bottm/HomeStartBtn");
+    WinTheLevelOnScreen();
+    if (HasFatalFailure()) return;
     CloseTheRatingIfAsked();
     Tap("UIGameWinPage3/Panel/Group/BackBtn");
     const auto shown = [](const char* page) { return Pages().IsShowView(page); };

@@ -44,6 +44,8 @@ protected:
     /// From level 4's win page, the first way home: the tutorial's copy of the back button, then past the no-ads
     /// offer that the first such leave makes.
     void TakeTheFirstWayHome();
+    /// Plays the level on the screen by the bot, once its intro is over, to its win page with the buttons awake.
+    void WinTheLevelOnScreen();
     /// From the home page, wins the level on offer by the bot and goes back home, past the rating and the no-ads offer.
     void WinALevelAndGoHome();
     /// The text of the label at or below "PAGE/PATH".
